@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumarith {
+
+// Text is UTF-8 inside the program and Windows-1252 in its files.
+
+/// The most characters that a line of a text file has.
+inline constexpr std::size_t max_line_length = 255;
+
+/// The number of characters of a UTF-8 text.
+int columns(std::string_view text);
+
+/// A character that the code page lacks becomes '?'.
+std::string to_windows_1252(std::string_view text);
+/// A byte that is no character of the code page becomes U+FFFD.
+std::string from_windows_1252(std::string_view bytes);
+
+/// The lines of a text file, still in its code page, without their CR LF or LF and cut to `max_line_length`.
+/// They point into `bytes`.
+std::vector<std::string_view> split_lines(std::string_view bytes);
+
+}  // namespace lumarith

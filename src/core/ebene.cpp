@@ -1,0 +1,162 @@
+#include "core/ebene.h"
+
+#include "core/kuerzen.h"
+
+namespace lumarith {
+namespace {
+
+constexpr double toleranz_punkt = 1e-9;
+constexpr double toleranz_gerade = 1e-8;
+
+/// The minor of the two normals in the columns u and v.
+double unterdeterminante(const Ebene& e1, const Ebene& e2, Achse u, Achse v) {
+    return differenz(e1.n()[u] * e2.n()[v], e1.n()[v] * e2.n()[u]);
+}
+
+/// The common point of two planes whose coordinate `fest` is given, by Cramer's rule for the others, u and v.
+Vektor gemeinsamer_punkt(const Ebene& e1, const Ebene& e2, Achse u, Achse v, Achse fest, double wert) {
+    const Term rest1 = Term(e1.d()) - e1.n()[fest] * wert;
+    const Term rest2 = Term(e2.d()) - e2.n()[fest] * wert;
+    const double det = unterdeterminante(e1, e2, u, v);
+    Vektor s;
+    s[fest] = wert;
+    s[u] = (rest1 * e2.n()[v] - rest2 * e1.n()[v]).wert() / det;
+    s[v] = (rest2 * e1.n()[u] - rest1 * e2.n()[u]).wert() / det;
+    return s;
+}
+
+/// A common point whose coordinate `null` is 0 and whose coordinate `ganz` is a whole number.
+std::optional<Vektor> ganzer_punkt(const Ebene& e1, const Ebene& e2, Achse frei, Achse ganz, Achse null) {
+    if (unterdeterminante(e1, e2, frei, ganz) == 0) {
+        return std::nullopt;
+    }
+    const Vektor s = gemeinsamer_punkt(e1, e2, frei, ganz, null, 0);
+    return gehtauf(s[ganz], 1) ? std::optional(s) : std::nullopt;
+}
+
+/// The point that a pupil would find by eliminating x, or else y, if it comes out whole.
+std::optional<Vektor> einfacher_stuetzpunkt(const Ebene& e1, const Ebene& e2) {
+    using enum Achse;
+    if (e1.n().x != 0 && e2.n().x != 0) {
+        if (unterdeterminante(e1, e2, x, z) == 0) {
+            return std::nullopt;
+        }
+        const auto s = ganzer_punkt(e1, e2, x, z, y);
+        return s ? s : ganzer_punkt(e1, e2, x, y, z);
+    }
+    if (e1.n().y != 0 && e2.n().y != 0) {
+        return unterdeterminante(e1, e2, y, z) != 0 ? ganzer_punkt(e1, e2, y, z, x)
+                                                    : ganzer_punkt(e1, e2, y, x, z);
+    }
+    return std::nullopt;
+}
+
+Vektor stuetzpunkt(const Ebene& e1, const Ebene& e2) {
+    using enum Achse;
+    if (const auto s = einfacher_stuetzpunkt(e1, e2)) {
+        return *s;
+    }
+    if (unterdeterminante(e1, e2, x, y) != 0) {
+        return gemeinsamer_punkt(e1, e2, x, y, z, 1);
+    }
+    if (unterdeterminante(e1, e2, y, z) != 0) {
+        return gemeinsamer_punkt(e1, e2, y, z, x, 1);
+    }
+    return gemeinsamer_punkt(e1, e2, x, z, y, 1);
+}
+
+}  // namespace
+
+Ebene::Ebene(const Vektor& n, const Vektor& p, const Vektor& a, const Vektor& b)
+    : n_(n), d_(skalar_produkt(n, p)), p_(p), a_(a), b_(b) {
+    if (n_.x < 0 && n_.y < 0 && n_.z < 0 && d_ < 0) {
+        n_ = -n_;
+        d_ = -d_;
+    }
+}
+
+Ebene Ebene::koord_param_ebene(const Vektor& n, double d) {
+    Ebene e;
+    e.n_ = n;
+    e.d_ = d;
+    if (n.x != 0) {
+        e.p_ = {d / n.x, 0, 0};
+        e.a_ = kuerze3({-n.y, n.x, 0});
+        e.b_ = kuerze3({-n.z, 0, n.x});
+    } else if (n.y != 0) {
+        e.p_ = {0, d / n.y, 0};
+        e.a_ = {1, 0, 0};
+        e.b_ = kuerze3({0, n.z, -n.y});
+    } else {
+        e.p_ = {0, 0, d / n.z};
+        e.a_ = {1, 0, 0};
+        e.b_ = {0, 1, 0};
+    }
+    return e;
+}
+
+Ebene Ebene::nf_ebene(const Vektor& p, const Vektor& a, const Vektor& b) {
+    return {kuerze3(normalen_vektor(a, b)), p, a, b};
+}
+
+Ebene Ebene::hnf_ebene(const Vektor& p, const Vektor& a, const Vektor& b) {
+    return {einheitsvektor(normalen_vektor(a, b)), p, a, b};
+}
+
+Term Ebene::eingesetzt(const Vektor& q) const {
+    // Not with d: that may be the small remainder of large terms, and no longer shows their size.
+    return term_produkt(als_term(n_), als_term(q) - als_term(p_));
+}
+
+Ebene kuerze_nf_ebene(const Vektor& n, double d) {
+    std::array zahlen{n.x, n.y, n.z, d};
+    kuerze(zahlen);
+    return Ebene::koord_param_ebene({zahlen[0], zahlen[1], zahlen[2]}, zahlen[3]);
+}
+
+Ebene dreiecksebene(const Vektor& p, const Vektor& q, const Vektor& r) {
+    return Ebene::nf_ebene(p, q - p, r - p);
+}
+
+Vektor ort_ebene(const Ebene& e, double r, double s) {
+    return e.p() + r * e.a() + s * e.b();
+}
+
+EbenePunktLage lage_ebene_punkt(const Ebene& e, const Vektor& p) {
+    return std::abs(e.eingesetzt(p).wert()) < toleranz_punkt ? EbenePunktLage::in_ebene
+                                                             : EbenePunktLage::ausserhalb;
+}
+
+Vektor lotfusspunkt(const Ebene& e, const Vektor& p) {
+    return p - e.eingesetzt(p).wert() / skalar_produkt(e.n(), e.n()) * e.n();
+}
+
+Vektor spiegel_punkt_ebene_punkt(const Ebene& e, const Vektor& p) {
+    return spiegel_punkt_pp(p, lotfusspunkt(e, p));
+}
+
+Ebene symmetrische_ebene(const Ebene& e, const Vektor& p) {
+    return Ebene::koord_param_ebene(e.n(), differenz(2 * skalar_produkt(e.n(), p), e.d()));
+}
+
+GeradeEbeneSchnitt schnitt_gerade_ebene(const Gerade& g, const Ebene& e) {
+    const double zaehler = -e.eingesetzt(g.p).wert();
+    const double nenner = skalar_produkt(e.n(), g.a);
+    if (std::abs(nenner) < toleranz_gerade) {
+        return {std::abs(zaehler) < toleranz_gerade ? GeradeEbeneLage::enthalten : GeradeEbeneLage::parallel};
+    }
+    return {GeradeEbeneLage::schneidend, ort_gerade(g, zaehler / nenner)};
+}
+
+Gerade bestimme_spiegelgerade(const Gerade& g, const Ebene& e) {
+    return {spiegel_punkt_ebene_punkt(e, g.p), g.a - 2 * projektion(g.a, e.n())};
+}
+
+EbenenSchnitt schnitt_ebene_ebene(const Ebene& e1, const Ebene& e2) {
+    if (lin_abh2(e1.n(), e2.n())) {
+        return {e1.eingesetzt(e2.p()).ist_null() ? EbenenLage::identisch : EbenenLage::parallel};
+    }
+    return {EbenenLage::schneidend, Gerade{stuetzpunkt(e1, e2), kuerze3(normalen_vektor(e1.n(), e2.n()))}};
+}
+
+}  // namespace lumarith

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+#include "core/vektor.h"
+
+namespace lumarith {
+
+/// Is `a / t` a whole number, but for rounding noise?
+bool gehtauf(double a, double t);
+
+/// Divides the numbers by their common whole factors, trying 100 down to 2 in one pass.
+void kuerze(std::span<double> zahlen);
+
+Vektor kuerze3(const Vektor& v);
+
+}  // namespace lumarith

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/ebene.h"
+
+namespace lumarith {
+
+/// The section of a plane with an auxiliary box that has one corner at the origin.
+struct TQuader {
+    Vektor ecke;            ///< the opposite corner
+    std::vector<Vektor> z;  ///< three to six corners of the section, in order around it
+};
+
+/// Tries a box in the first octant that fits the units of the axes, then a smaller one in each other octant.
+/// Empty if the plane cuts none of them.
+std::optional<TQuader> quader_schnitt(const Ebene& e, const Tripel<int>& einheiten);
+
+}  // namespace lumarith

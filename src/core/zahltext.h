@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumarith {
+
+/// The most characters that a field for a number holds.
+inline constexpr std::size_t feldlaenge = 10;
+
+/// What `zstr` writes for a value that is not a finite number. No computation should ever get there.
+inline constexpr std::string_view keine_zahl = "undef.";
+
+/// The one way a number is shown: three decimals without trailing zeros, a whole number without a point.
+/// A value that only rounds to a whole number keeps its point: 2.9996 is "3.".
+std::string zstr(double w);
+/// `zstr` with a "+" before what is not negative.
+std::string vz_zstr(double w);
+/// `zstr` that fits a field: it drops decimals, then turns to an exponent.
+std::string feldtext(double w);
+
+/// False for typed text that is refused: a number beyond ±1e15, one nearer to 0 than 1e-15 but not 0, or a
+/// fraction with the denominator 0.
+bool zahl_zulaessig(std::string_view text);
+/// The value of a typed number or fraction, with point or comma. 0 for any other text.
+double str_to_wert(std::string_view text);
+/// Empty for a text that is not a whole number.
+std::optional<int> str_to_wertint(std::string_view text);
+
+/// `text` without blanks at either end.
+std::string_view trim(std::string_view text);
+
+}  // namespace lumarith
