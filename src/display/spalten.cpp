@@ -1,0 +1,40 @@
+#include "display/spalten.h"
+
+#include <algorithm>
+
+namespace lumarith {
+
+int TVstr::length() const {
+    return std::max({x.length(), y.length(), z.length()});
+}
+
+TVstr operator+(TVstr left, const TVstr& right) {
+    const int column = left.length();
+    for (const auto line : {&TVstr::x, &TVstr::y, &TVstr::z}) {
+        if (!(right.*line).str().empty()) {
+            left.*line += linie(column - (left.*line).length()) + right.*line;
+        }
+    }
+    return left;
+}
+
+TVstr operator+(TVstr left, const Text& right) {
+    return std::move(left) + TVstr{.y = right};
+}
+
+TVstr operator+(const Text& left, const TVstr& right) {
+    return TVstr{.y = left} + right;
+}
+
+TVstr vekt_str(const Vektor& v, const Clickable& first) {
+    const TVstr texte{zahl_text(v.x, first), zahl_text(v.y, first + 1), zahl_text(v.z, first + 2)};
+    const int length = texte.length();
+    return {right_aligned(texte.x, length), right_aligned(texte.y, length), right_aligned(texte.z, length)};
+}
+
+TVstr spalte(const Vektor& v, const Clickable& first) {
+    const TVstr strich{"|", "|", "|"};
+    return strich + vekt_str(v, first) + strich;
+}
+
+}  // namespace lumarith
