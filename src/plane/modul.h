@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/zustand.h"
+#include "display/form.h"
+#include "platform/menu.h"
+#include "platform/printing.h"
+
+namespace lumarith {
+
+// What the triangle and the affine maps have in common.
+
+/// The units as the settings dialog of a module shows them. They follow that module's commands only.
+struct Einheitentexte {
+    std::string x = std::to_string(standard_einheiten);
+    std::string y = std::to_string(standard_einheiten);
+
+    /// Are both whole numbers from 1 to `max_einheiten`?
+    bool gueltig() const;
+};
+
+/// The commands of a module on the units of the plane. They keep the view and the module's texts in step.
+class Einheitenbefehle {
+public:
+    Einheitenbefehle(Ansicht& ansicht, Einheitentexte& texte) : ansicht_(&ansicht), texte_(&texte) {}
+
+    /// Takes the units from texts that are `gueltig`.
+    void uebernimm(const Einheitentexte& eingabe) const;
+    /// Also centres the origin.
+    void normiere_koord() const;
+    void e10_mehr() const;
+    void groesser(Achse achse) const;
+    void kleiner(Achse achse) const;
+
+    /// x up, x down, y up and y down, numbered from `first_command` on.
+    std::vector<AxisButton> buttons(int first_command) const;
+
+private:
+    void setze(Achse achse, int einheiten) const;
+
+    Ansicht* ansicht_;
+    Einheitentexte* texte_;
+};
+
+/// The radio buttons for the font height of the results.
+Form::Element schriftgrad_wahl(int& schrift_groesse);
+
+/// For the drawing and the results alike.
+PrintJob modul_druckauftrag();
+
+}  // namespace lumarith
