@@ -3,7 +3,7 @@
 namespace lumarith {
 namespace {
 
-TermVektor dreiecksnormale(const Vektor& p, const Vektor& q, const Vektor& r) {
+TermVektor term_normale(const Vektor& p, const Vektor& q, const Vektor& r) {
     return term_kreuz(als_term(q) - als_term(p), als_term(r) - als_term(p));
 }
 
@@ -34,11 +34,11 @@ bool data_valid_2_punkte(const Vektor& p, const Vektor& q) {
 }
 
 bool data_valid_p3_ebene(const Vektor& p, const Vektor& q, const Vektor& r) {
-    return !ist_nullvektor(wert(dreiecksnormale(p, q, r)));
+    return !ist_nullvektor(wert(term_normale(p, q, r)));
 }
 
 bool data_valid_4_punkte(const Vektor& p, const Vektor& q, const Vektor& r, const Vektor& s) {
-    return !term_produkt(dreiecksnormale(p, q, r), als_term(s) - als_term(p)).ist_null();
+    return !term_produkt(term_normale(p, q, r), als_term(s) - als_term(p)).ist_null();
 }
 
 bool data_valid_skalar_produkt(const Vektor& a, const Vektor& b) {
