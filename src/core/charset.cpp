@@ -71,9 +71,9 @@ std::string from_windows_1252(std::string_view bytes) {
     return text;
 }
 
-std::vector<std::string_view> split_lines(std::string_view bytes) {
+std::vector<std::string_view> split_lines(std::string_view bytes, std::size_t most) {
     std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
+    while (!bytes.empty() && lines.size() < most) {
         std::string_view line = bytes.substr(0, bytes.find('\n'));
         bytes.remove_prefix(std::min(line.size() + 1, bytes.size()));
         if (line.ends_with('\r')) {

@@ -20,7 +20,7 @@ std::string to_windows_1252(std::string_view text);
 std::string from_windows_1252(std::string_view bytes);
 
 /// The lines of a text file, still in its code page, without their CR LF or LF and cut to `max_line_length`.
-/// They point into `bytes`.
-std::vector<std::string_view> split_lines(std::string_view bytes);
+/// They point into `bytes`. There are at most `most` of them.
+std::vector<std::string_view> split_lines(std::string_view bytes, std::size_t most = std::string_view::npos);
 
 }  // namespace lumarith

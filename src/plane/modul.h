@@ -5,7 +5,7 @@
 
 #include "core/zustand.h"
 #include "display/form.h"
-#include "platform/menu.h"
+#include "display/menu.h"
 #include "platform/printing.h"
 
 namespace lumarith {

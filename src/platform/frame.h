@@ -10,9 +10,9 @@
 #include "display/drag.h"
 #include "display/drawing.h"
 #include "display/form.h"
+#include "display/menu.h"
 #include "display/page.h"
 #include "display/report.h"
-#include "platform/menu.h"
 #include "platform/printing.h"
 #include "platform/state_signal.h"
 
@@ -69,6 +69,7 @@ protected:
 
 private:
     void add_items(QWidget& menu, const std::vector<MenuItem>& items);
+    void run_on(QAction& action, const std::function<void()>& run);
     void connect_mouse();
     void refresh();
 

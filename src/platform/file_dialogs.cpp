@@ -1,0 +1,70 @@
+#include "platform/file_dialogs.h"
+
+#include <QFileDialog>
+
+#include "platform/files.h"
+#include "platform/list_dialog.h"
+#include "platform/message_box.h"
+
+namespace lumarith {
+namespace {
+
+/// Qt's own dialog, since that of the desktop may speak another language and ask questions of its own.
+class Chooser : public QFileDialog {
+public:
+    Chooser(QWidget& owner, const QString& caption, const QString& pattern, AcceptMode mode)
+        : QFileDialog(&owner, caption) {
+        setOption(DontUseNativeDialog);
+        setNameFilters({pattern, "*"});
+        setAcceptMode(mode);
+        setFileMode(mode == AcceptSave ? AnyFile : ExistingFile);
+    }
+
+    std::optional<QString> ask() {
+        if (exec() != Accepted || selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return selectedFiles().constFirst();
+    }
+};
+
+}  // namespace
+
+bool reporting_errors(QWidget& owner, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const FileError& error) {
+        show_error(owner, {"Dateifehler !", error.what()});
+        return false;
+    }
+}
+
+void save_report_as(QWidget& owner, const Report& report) {
+    Chooser chooser(owner, "Daten speichern unter . . .", "*.txt", QFileDialog::AcceptSave);
+    chooser.setOption(QFileDialog::DontConfirmOverwrite);
+    const auto name = chooser.ask();
+    if (!name) {
+        return;
+    }
+    const std::optional<bool> append =
+        QFileInfo::exists(*name) ? ask_yes_no(owner, {"Achtung", "Datei existiert schon;--> anhängen ?"})
+                                 : false;
+    if (append.has_value()) {
+        reporting_errors(owner, [&] { (*append ? append_to_file : replace_file)(*name, report.bytes()); });
+    }
+}
+
+void list_file(QWidget& owner) {
+    if (const auto name = Chooser(owner, "Daten lesen", "*.txt", QFileDialog::AcceptOpen).ask()) {
+        reporting_errors(owner, [&] { TList(read_file(*name, TList::most_bytes), &owner).exec(); });
+    }
+}
+
+std::optional<QString> ask_for_pdf(QWidget& owner, const QString& proposal) {
+    Chooser chooser(owner, "In PDF-Datei drucken", "*.pdf", QFileDialog::AcceptSave);
+    chooser.selectFile(proposal);
+    return chooser.ask();
+}
+
+}  // namespace lumarith

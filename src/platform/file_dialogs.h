@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "display/report.h"
+
+class QWidget;
+
+namespace lumarith {
+
+/// Runs `work`, and shows its FileError if it throws one. False in that case.
+bool reporting_errors(QWidget& owner, const std::function<void()>& work);
+
+/// Asks for a file, and if that exists, whether to append.
+void save_report_as(QWidget& owner, const Report& report);
+/// Asks for a file and shows its lines.
+void list_file(QWidget& owner);
+/// Asks where a PDF goes. Empty if that is cancelled.
+std::optional<QString> ask_for_pdf(QWidget& owner, const QString& proposal);
+
+}  // namespace lumarith

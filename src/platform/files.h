@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <QString>
+
+namespace lumarith {
+
+/// Its text is for the user: it names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The first `most` bytes of a file. Throws FileError.
+std::string read_file(const QString& name, std::size_t most);
+/// The same, but empty if the file cannot be read.
+std::optional<std::string> try_read_file(const QString& name, std::size_t most);
+
+// These two either write all, or leave the file as it was and throw FileError.
+void replace_file(const QString& name, std::string_view bytes);
+void append_to_file(const QString& name, std::string_view bytes);
+
+}  // namespace lumarith
