@@ -1,0 +1,10 @@
+#include "mainwin/main_window.h"
+#include "platform/application.h"
+
+int main(int argc, char** argv) {
+    const lumarith::Application application(argc, argv, "lumarith");
+    lumarith::StateSignal signal;
+    lumarith::TLumMain window(signal);
+    window.showMaximized();
+    return QApplication::exec();
+}

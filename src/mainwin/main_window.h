@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/zustand.h"
+#include "mainwin/befehle.h"
+#include "platform/frame.h"
+
+namespace lumarith {
+
+/// The main window, which owns the state. It starts with the settings file of the current directory.
+class TLumMain : public Frame {
+public:
+    explicit TLumMain(StateSignal& signal);
+
+    const Zustand& zustand() const { return zustand_; }
+
+private:
+    Drawing drawing(int side) const override;
+    Palette drawing_palette() const override;
+    Page page() const override;
+    Palette page_palette() const override;
+    Drag grab(Pixel mouse, int side) override;
+    bool results_follow_drag() const override;
+    void step(NumberId number, int delta) override;
+
+    std::vector<MenuItem> lum_menue();
+    MenuItem datei_menue();
+    MenuItem zweidim_menue();
+    MenuItem optionen_menue();
+    std::vector<AxisButton> datenmenue();
+
+    void drucke_zeichnung();
+    void drucke_daten();
+    void einstellungen_speichern();
+    void drehung();
+
+    StateSignal& signal_;
+    Zustand zustand_;
+};
+
+}  // namespace lumarith
