@@ -1,0 +1,37 @@
+#include "plane/triangle/geradenstring.h"
+
+#include <algorithm>
+
+#include "core/zahltext.h"
+
+namespace lumarith::dreieck {
+namespace {
+
+/// Three decimals leave a smaller number one digit at most, which no longer tells where the line runs.
+constexpr double kleinster_lesbarer = 0.01;
+constexpr double toleranz_null = 1e-8;
+
+/// The direction as the coefficients show it. If both would be too small to read, the larger becomes ±1.
+TPunkt2 lesbar(TPunkt2 richtung) {
+    const double groesster = std::max(std::abs(richtung.x), std::abs(richtung.y));
+    const TPunkt2 d = differenz(groesster, kleinster_lesbarer) < 0 ? richtung / groesster : richtung;
+    const auto geglaettet = [](double w) { return std::abs(w) < toleranz_null ? 0 : w; };
+    return {geglaettet(d.x), geglaettet(d.y)};
+}
+
+}  // namespace
+
+std::string geradenstring(const std::optional<Gerade2>& g) {
+    if (!g) {
+        return gibt_es_nicht;
+    }
+    const TPunkt2 d = lesbar(g->richtung);
+    const double k = kreuz(g->p, d);
+    const std::string koordinatenform = zstr(d.y) + "·x " + vz_zstr(-d.x) + "·y = " + zstr(k);
+    if (d.x == 0) {
+        return koordinatenform + " | x=" + zstr(k / d.y);
+    }
+    return koordinatenform + " | y=" + zstr(d.y / d.x) + "·x +(" + zstr(-k / d.x) + ")";
+}
+
+}  // namespace lumarith::dreieck
