@@ -50,6 +50,8 @@ public:
     void ray(Pixel from, Pixel direction, Pen pen);
     /// A line without ends.
     void straight(Pixel through, Pixel direction, Pen pen);
+    /// start + t·direction for t from `from` to `to`, which may be infinite. Far ends cost it no precision.
+    void clip(Pixel start, Pixel direction, double from, double to, Pen pen);
     /// The curve centre + cos(t)·u + sin(t)·v.
     void arc(Pixel centre, Pixel u, Pixel v, Pen pen, double from = 0, double to = 2 * std::numbers::pi);
     /// A single pixel.
@@ -68,8 +70,6 @@ public:
     const std::vector<Label>& labels() const { return labels_; }
 
 private:
-    /// Adds what is visible of start + t·direction for t from `from` to `to`.
-    void clip(Pixel start, Pixel direction, double from, double to, Pen pen);
     Pixel size_of(const std::string& text) const;
     bool is_free(Pixel at, Pixel size) const;
 
