@@ -8,36 +8,16 @@ namespace {
 /// Corners are rounded to four decimals, so that one found on two edges is seen to be the same.
 constexpr double raster = 10000;
 
-struct Kante {
-    Vektor start;  ///< in multiples of the box's sides
-    Achse richtung;
-};
-
-constexpr std::array<Kante, 12> kanten{{
-    {{0, 0, 0}, Achse::x},
-    {{0, 0, 0}, Achse::y},
-    {{0, 0, 0}, Achse::z},
-    {{1, 0, 0}, Achse::y},
-    {{0, 1, 0}, Achse::x},
-    {{1, 0, 1}, Achse::y},
-    {{0, 1, 1}, Achse::x},
-    {{0, 0, 1}, Achse::x},
-    {{0, 0, 1}, Achse::y},
-    {{1, 0, 0}, Achse::z},
-    {{1, 1, 0}, Achse::z},
-    {{0, 1, 0}, Achse::z},
-}};
-
 constexpr std::array<Vektor, 8> oktanten{
     {{1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}, {-1, -1, -1}, {1, -1, 1}, {1, 1, -1}, {1, -1, -1}, {-1, 1, -1}}};
 
 std::vector<Vektor> untersuche_quader(const Ebene& e, const Vektor& ecke) {
     std::vector<Vektor> punkte;
-    for (const auto& [start, c] : kanten) {
+    for (const auto& [start, c] : quaderkanten(ecke)) {
         if (e.n()[c] == 0) {
             continue;
         }
-        Vektor s{start.x * ecke.x, start.y * ecke.y, start.z * ecke.z};
+        Vektor s = start;
         s[c] = std::round(-e.eingesetzt(s).wert() / e.n()[c] * raster) / raster;
         const bool auf_kante = std::min(0.0, ecke[c]) <= s[c] && s[c] <= std::max(0.0, ecke[c]);
         if (auf_kante && std::find(punkte.begin(), punkte.end(), s) == punkte.end()) {
@@ -72,6 +52,24 @@ void ordne(TQuader& quader) {
 }
 
 }  // namespace
+
+std::array<Kante, 12> quaderkanten(const Vektor& ecke) {
+    const auto [x, y, z] = ecke;
+    return {{
+        {{0, 0, 0}, Achse::x},
+        {{0, 0, 0}, Achse::y},
+        {{0, 0, 0}, Achse::z},
+        {{x, 0, 0}, Achse::y},
+        {{0, y, 0}, Achse::x},
+        {{x, 0, z}, Achse::y},
+        {{0, y, z}, Achse::x},
+        {{0, 0, z}, Achse::x},
+        {{0, 0, z}, Achse::y},
+        {{x, 0, 0}, Achse::z},
+        {{x, y, 0}, Achse::z},
+        {{0, y, 0}, Achse::z},
+    }};
+}
 
 std::optional<TQuader> quader_schnitt(const Ebene& e, const Tripel<int>& einheiten) {
     const int seite = std::min({einheiten.x, einheiten.y, einheiten.z}) - 2;
