@@ -219,7 +219,7 @@ QLayout* FormDialog::side_by_side(const std::vector<Element>& parts) {
         layout->addWidget(build(part), 0, boxes ? Qt::Alignment() : Qt::AlignVCenter);
     }
     if (!boxes) {
-        layout->addStretch();
+        layout->addStretch(1);
     }
     return layout;
 }
