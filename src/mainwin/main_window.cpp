@@ -4,6 +4,7 @@
 #include "mainwin/aufgaben_menue.h"
 #include "mainwin/drehung_window.h"
 #include "mainwin/einstellungen.h"
+#include "mainwin/figures/figur.h"
 #include "platform/drawing_view.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
@@ -27,7 +28,7 @@ TLumMain::TLumMain(StateSignal& signal)
 }
 
 Drawing TLumMain::drawing(int side) const {
-    return Drawing(side);
+    return figur(zustand_, side);
 }
 
 Palette TLumMain::drawing_palette() const {
