@@ -5,6 +5,10 @@
 #include "mainwin/drehung_window.h"
 #include "mainwin/einstellungen.h"
 #include "mainwin/figures/figur.h"
+#include "plane/ellipse/ausgabe.h"
+#include "plane/ellipse/bericht.h"
+#include "plane/ellipse/figur.h"
+#include "plane/ellipse/griffe.h"
 #include "platform/drawing_view.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
@@ -28,6 +32,9 @@ TLumMain::TLumMain(StateSignal& signal)
 }
 
 Drawing TLumMain::drawing(int side) const {
+    if (zustand_.dim_2()) {
+        return ellipse::figur(zustand_.aufgaben.front(), ellipsen_.gegeben(), zustand_, side);
+    }
     return figur(zustand_, side);
 }
 
@@ -36,6 +43,10 @@ Palette TLumMain::drawing_palette() const {
 }
 
 Page TLumMain::page() const {
+    if (zustand_.dim_2()) {
+        return ellipse::ausgabe(zustand_.aufgaben.front(), ellipsen_.gegeben(),
+                                zustand_.ansicht.schrift_groesse);
+    }
     return Page::auswertung(zustand_.ansicht.schrift_groesse);
 }
 
@@ -44,6 +55,9 @@ Palette TLumMain::page_palette() const {
 }
 
 Drag TLumMain::grab(Pixel mouse, int side) {
+    if (zustand_.dim_2()) {
+        return ellipse::greife(zustand_.aufgaben.front(), ellipsen_, zustand_.ansicht, mouse, side);
+    }
     return with_origin({}, zustand_.ansicht.ursprung, mouse, side);
 }
 
@@ -51,7 +65,11 @@ bool TLumMain::results_follow_drag() const {
     return zustand_.optionen.ell_erg_sof_akt;
 }
 
-void TLumMain::step(NumberId /*number*/, int /*delta*/) {}
+void TLumMain::step(NumberId number, int delta) {
+    if (zustand_.dim_2()) {
+        ellipsen_.step(zustand_.aufgaben.front(), number, delta);
+    }
+}
 
 std::vector<MenuItem> TLumMain::lum_menue() {
     std::vector<MenuItem> menues =
@@ -78,7 +96,7 @@ MenuItem TLumMain::datei_menue() {
             command(cm_drucke_zeichnung_daten, "Zeichung &und Ergebnisse", beides)}),
         command(cm_printer_init, "Drucker &einstellen", [this] { set_up_printer(); }),
         separator(),
-        command(cm_daten_speichern, "Daten &speichern", [this] { save_report({}); }),
+        command(cm_daten_speichern, "Daten &speichern", [this] { save_report(bericht()); }),
         command(cm_daten_lesen, "Daten &lesen", [this] { list_file(*this); }),
         separator(),
         command(cm_einstellungen_speichern, "Einstellungen speichern", [this] { einstellungen_speichern(); }),
@@ -88,24 +106,27 @@ MenuItem TLumMain::datei_menue() {
 }
 
 MenuItem TLumMain::zweidim_menue() {
-    const auto ellipse = [](Befehl befehl, const char* text) { return command(befehl, text, [] {}); };
+    using enum Aufgabe;
+    const auto ellipse = [this](Befehl befehl, const char* text, Aufgabe aufgabe) {
+        return command(befehl, text, [this, aufgabe] { stelle_ellipse(aufgabe); });
+    };
     // clang-format off
     return submenu("&2-dim.Geo.", {
         command(cm_dreieck, "Dreieck", [] {}),
         separator(),
         submenu("Ellipse", {
-            ellipse(cm_ellipse_mab, "Ellipse (aus M, a,b)"),
-            ellipse(cm_ellipse_ep, "Ellipse (Exzentr. u. Punkt)"),
-            ellipse(cm_ellipse_mpq, "Ellipse (M,  P,Q)"),
-            ellipse(cm_ellipse_fp, "Ellipse (aus F, P)"),
-            ellipse(cm_ellipse_ftp, "Ellipse (aus F, P und Tan.Pkt)"),
-            ellipse(cm_ellipse_ft, "Ellipse (aus F und Tangente)"),
-            ellipse(cm_ellipse_hat, "Ellipse (aus Halbachse a, T)"),
-            ellipse(cm_ellipse_mat, "Ellipse (aus M, a, Tangente)"),
+            ellipse(cm_ellipse_mab, "Ellipse (aus M, a,b)", ellipse_mab_zeichnen),
+            ellipse(cm_ellipse_ep, "Ellipse (Exzentr. u. Punkt)", ellipse_ep_zeichnen),
+            ellipse(cm_ellipse_mpq, "Ellipse (M,  P,Q)", ellipse_mpq_zeichnen),
+            ellipse(cm_ellipse_fp, "Ellipse (aus F, P)", ellipse_fp_zeichnen),
+            ellipse(cm_ellipse_ftp, "Ellipse (aus F, P und Tan.Pkt)", ellipse_ftp_zeichnen),
+            ellipse(cm_ellipse_ft, "Ellipse (aus F und Tangente)", ellipse_ft_zeichnen),
+            ellipse(cm_ellipse_hat, "Ellipse (aus Halbachse a, T)", ellipse_hat_zeichnen),
+            ellipse(cm_ellipse_mat, "Ellipse (aus M, a, Tangente)", ellipse_mat_zeichnen),
             separator(),
-            ellipse(cm_ellipse_punkt, "Ellipse und Punkt"),
-            ellipse(cm_ellipse_gerade, "Ellipse und Gerade"),
-            ellipse(cm_ellipse_ellipse, "Ellipse und Ellipse")}),
+            ellipse(cm_ellipse_punkt, "Ellipse und Punkt", ellipse_punkt_zeichnen),
+            ellipse(cm_ellipse_gerade, "Ellipse und Gerade", ellipse_gerade_zeichnen),
+            ellipse(cm_ellipse_ellipse, "Ellipse und Ellipse", ellipse_ellipse_zeichnen)}),
         separator(),
         command(cm_aff_abb, "Aff.Abb", [] {})});
     // clang-format on
@@ -168,6 +189,17 @@ std::vector<AxisButton> TLumMain::datenmenue() {
         {172, "drehe_z", 'z', turn, drehen(Achse::z)},
     };
     // clang-format on
+}
+
+void TLumMain::stelle_ellipse(Aufgabe aufgabe) {
+    zustand_.aufgaben = ellipsen_.frage(aufgabe, dialogs()) ? std::vector{aufgabe} : std::vector<Aufgabe>{};
+}
+
+Report TLumMain::bericht() const {
+    if (zustand_.dim_2()) {
+        return ellipse::bericht(zustand_.aufgaben.front(), ellipsen_.gegeben());
+    }
+    return {};
 }
 
 void TLumMain::drucke_zeichnung() {

@@ -2,6 +2,7 @@
 
 #include "core/zustand.h"
 #include "mainwin/befehle.h"
+#include "plane/ellipse/eingabe.h"
 #include "platform/frame.h"
 
 namespace lumarith {
@@ -28,6 +29,8 @@ private:
     MenuItem optionen_menue();
     std::vector<AxisButton> datenmenue();
 
+    void stelle_ellipse(Aufgabe aufgabe);
+    Report bericht() const;
     void drucke_zeichnung();
     void drucke_daten();
     void einstellungen_speichern();
@@ -35,6 +38,7 @@ private:
 
     StateSignal& signal_;
     Zustand zustand_;
+    ellipse::Eingabe ellipsen_;
 };
 
 }  // namespace lumarith
