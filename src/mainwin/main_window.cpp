@@ -5,6 +5,7 @@
 #include "mainwin/drehung_window.h"
 #include "mainwin/einstellungen.h"
 #include "mainwin/figures/figur.h"
+#include "mainwin/menuehilfe.h"
 #include "plane/ellipse/ausgabe.h"
 #include "plane/ellipse/bericht.h"
 #include "plane/ellipse/figur.h"
@@ -12,6 +13,8 @@
 #include "platform/drawing_view.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
+#include "platform/help_viewer.h"
+#include "platform/menu_help.h"
 #include "platform/message_box.h"
 #include "platform/page_view.h"
 #include "platform/qt_text.h"
@@ -27,6 +30,7 @@ TLumMain::TLumMain(StateSignal& signal)
     const auto bytes = try_read_file(qt(einstellungsdatei), einstellungsdatei_laenge);
     zustand_.stelle_ein(einstellungen_lesen(bytes.value_or("")));
     set_menu(lum_menue());
+    add_menu_help(*this, {hinweis, hilfekontext});
     set_buttons(datenmenue());
     connect(&drawing_view(), &DrawingView::right_clicked, this, &TLumMain::drehung);
 }
@@ -79,7 +83,7 @@ std::vector<MenuItem> TLumMain::lum_menue() {
     menues.push_back(optionen_menue());
     menues.push_back(command(cm_help, "&Rechenweg", [] {}));
 
-    menues.push_back(command(cm_hilfesystem, "&Hilfe", [] {}));
+    menues.push_back(command(cm_hilfesystem, "&Hilfe", [this] { HelpViewer::of(*this).show_index(); }));
     return menues;
 }
 
