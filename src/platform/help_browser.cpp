@@ -10,7 +10,6 @@ namespace {
 constexpr int widest_column = 860;
 constexpr int page_margin = 18;
 constexpr QColor heading_colour(23, 48, 92);
-constexpr QColor link_colour(0, 80, 190);
 constexpr QColor shade(232, 240, 250);
 constexpr QColor rule_colour(185, 195, 210);
 
@@ -27,9 +26,17 @@ void style_block(const QTextBlock& block) {
     } else if (format.hasProperty(QTextFormat::BlockQuoteLevel)) {
         // What an example asks the reader to type.
         format.setBackground(shade);
+        format.setLeftMargin(0);
+        format.setRightMargin(0);
+        format.setTextIndent(24);
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
     } else if (block.textList() != nullptr) {
         format.setTopMargin(3);
         format.setBottomMargin(3);
+    } else if (cursor.currentTable() == nullptr) {
+        format.setTopMargin(9);
+        format.setBottomMargin(9);
     }
     cursor.setBlockFormat(format);
 }
@@ -62,7 +69,6 @@ HelpBrowser::HelpBrowser() {
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::Link, link_colour);
     setPalette(colours);
     setAutoFillBackground(true);
     setFrameShape(NoFrame);

@@ -16,7 +16,11 @@ HelpViewer::HelpViewer(QWidget* owner) : QMainWindow(owner), browser_(new HelpBr
     setCentralWidget(browser_);
     add_buttons();
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
-    resize(QSize(720, 860).boundedTo(screen()->availableSize() * 0.85));
+    resize(QSize(680, 860).boundedTo(screen()->availableSize() * 0.85));
+    if (owner != nullptr) {
+        // Below the menu and beside the results, so that an example can be typed and compared.
+        move(owner->mapToGlobal(QPoint(0, 30)));
+    }
     browser_->setFocus();
 }
 
