@@ -10,6 +10,7 @@
 #include "plane/ellipse/bericht.h"
 #include "plane/ellipse/figur.h"
 #include "plane/ellipse/griffe.h"
+#include "plane/triangle/dreieck_window.h"
 #include "platform/drawing_view.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
@@ -114,9 +115,12 @@ MenuItem TLumMain::zweidim_menue() {
     const auto ellipse = [this](Befehl befehl, const char* text, Aufgabe aufgabe) {
         return command(befehl, text, [this, aufgabe] { stelle_ellipse(aufgabe); });
     };
+    const auto oeffne_dreieck = [this] {
+        (new dreieck::DreieckWindow(dreieck_, zustand_, signal_, this))->showMaximized();
+    };
     // clang-format off
     return submenu("&2-dim.Geo.", {
-        command(cm_dreieck, "Dreieck", [] {}),
+        command(cm_dreieck, "Dreieck", oeffne_dreieck),
         separator(),
         submenu("Ellipse", {
             ellipse(cm_ellipse_mab, "Ellipse (aus M, a,b)", ellipse_mab_zeichnen),

@@ -3,6 +3,7 @@
 #include "core/zustand.h"
 #include "mainwin/befehle.h"
 #include "plane/ellipse/eingabe.h"
+#include "plane/triangle/daten.h"
 #include "platform/frame.h"
 
 namespace lumarith {
@@ -39,6 +40,7 @@ private:
     StateSignal& signal_;
     Zustand zustand_;
     ellipse::Eingabe ellipsen_;
+    dreieck::Daten dreieck_;
 };
 
 }  // namespace lumarith
