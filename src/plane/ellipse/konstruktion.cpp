@@ -104,8 +104,8 @@ Anleitung konstr_ellipse_ab(Plot& plot, const Ellipse& e) {
 }
 
 /// The two focal radii of `p`, laid end to end, make the major axis.
-Anleitung konstr_ellipse_ep(Plot& plot, const Ellipse& e, const std::array<TPunkt2, 2>& f, TPunkt2 p) {
-    const auto [f1, f2] = f;
+Anleitung konstr_ellipse_ep(Plot& plot, const Ellipse& e, TPunkt2 p) {
+    const auto [f1, f2] = brennpunkte(e);
     const TPunkt2 strahl = p - f2;
     if (strahl.x == 0) {
         return {};
@@ -174,9 +174,8 @@ Anleitung konstr_ellipse_ftp(Plot& plot, const std::optional<Ellipse>& e, const 
     if (!e) {
         return anleitung;
     }
-    const TPunkt2 f2 = 2 * e->m - oben.f1;
-    strecke(plot, f2, oben.p);
-    return anleitung + konstr_ellipse_ep(plot, *e, {oben.f1, f2}, oben.p);
+    strecke(plot, 2 * e->m - oben.f1, oben.p);
+    return anleitung + konstr_ellipse_ep(plot, *e, oben.p);
 }
 
 /// The foot of the perpendicular from a focus to a tangent lies on the major circle.
@@ -189,7 +188,7 @@ Anleitung konstr_ellipse_ft(Plot& plot, const Ellipse& e, TPunkt2 f1, const TGer
     strecke(plot, -f1, p);
     strecke(plot, e.m, h1);
     punkt(plot, p, " P");
-    punkt(plot, b, " B");
+    punkt(plot, b, "B");
     zeichne_kreis(plot, f1, e.a);
     return {"Konstruktion:",
             "h senkrecht zu t durch F1 -> H1",
@@ -207,17 +206,15 @@ Anleitung konstr_ellipse_hat(Plot& plot, const Ellipse& e, const TGeradeXyd& t) 
         return {nicht_moeglich};  // the perpendiculars are the major axis itself
     }
     const double r = grosse_halbachse(e);
-    const auto [h1, h2] = schnitt_ellipse_gerade({e.m, r, r}, t).punkte;
-    const auto brennpunkt = [&](TPunkt2 h) {
-        const TPunkt2 zur_mitte = e.m - h;
-        return h + (e.liegend() ? zur_mitte.y / t.y : zur_mitte.x / t.x) * normale(t);
-    };
+    const auto [f1, f2] = brennpunkte(e);
+    const TPunkt2 h1 = lotfusspunkt(t, f1);
+    const TPunkt2 h2 = lotfusspunkt(t, f2);
     zeichne_kreis(plot, e.m, r);
     punkt(plot, h1, " H1");
     punkt(plot, h2, " H2");
-    strecke(plot, h1, brennpunkt(h1));
-    strecke(plot, h2, brennpunkt(h2));
-    zeichne_kreis(plot, brennpunkt(h1), r);
+    strecke(plot, h1, f1);
+    strecke(plot, h2, f2);
+    zeichne_kreis(plot, f1, r);
     return {e.liegend() ? "Zeichne K(M,r=a)" : "Zeichne K(M,r=b)",
             "t schneidet K in H1 und H2",
             "g1 senkrecht zu t : H1 e g1  ->  F1",
@@ -290,10 +287,10 @@ Anleitung konstruiere_mit(Plot& plot, Aufgabe aufgabe, const Ellipse& e, const G
     using enum Aufgabe;
     const bool senkrecht = ist_senkrecht(geg.g);
     switch (aufgabe) {
-        case ellipse_ep_zeichnen: return konstr_ellipse_ep(plot, e, brennpunkte(e), geg.p);
+        case ellipse_ep_zeichnen: return konstr_ellipse_ep(plot, e, geg.p);
         case ellipse_mpq_zeichnen: return konstr_ellipse_mpq(plot, e, geg.p, geg.q);
         case ellipse_fp_zeichnen:
-            return Anleitung{"Aus F1,F2 erhält man e !"} + konstr_ellipse_ep(plot, e, brennpunkte(e), geg.p);
+            return Anleitung{"Aus F1,F2 erhält man e !"} + konstr_ellipse_ep(plot, e, geg.p);
         case ellipse_ft_zeichnen: return senkrecht ? Anleitung{} : konstr_ellipse_ft(plot, e, geg.f1, geg.g);
         case ellipse_hat_zeichnen:
         case ellipse_mat_zeichnen: return senkrecht ? Anleitung{} : konstr_ellipse_hat(plot, e, geg.g);
