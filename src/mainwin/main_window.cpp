@@ -73,6 +73,7 @@ bool TLumMain::results_follow_drag() const {
 void TLumMain::step(NumberId number, int delta) {
     if (zustand_.dim_2()) {
         ellipsen_.step(zustand_.aufgaben.front(), number, delta);
+        zustand_.texte.set_all_vektorstrings(zustand_.objekte);
     }
 }
 

@@ -37,7 +37,7 @@ void strecke(Plot& plot, TPunkt2 p, TPunkt2 q) {
 
 /// One stroke over points of a slanted line: the dashes of several would fill each other's gaps.
 void strecke_durch(Plot& plot, std::initializer_list<TPunkt2> punkte) {
-    const auto [links, rechts] = std::ranges::minmax(punkte, {}, &TPunkt2::x);
+    const auto [links, rechts] = std::minmax(punkte, [](TPunkt2 p, TPunkt2 q) { return p.x < q.x; });
     strecke(plot, links, rechts);
 }
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <QAction>
 
 #include <gmock/gmock.h>
@@ -83,6 +85,15 @@ TEST_F(EllipseWindowTest, AVerticalTangentWithItsPointEndsTheCommand) {
     expect_box("Hinweis", "Bitte hier keine senkrechte Gerade eingeben !");
     choose(window, 914);
     EXPECT_FALSE(window.zustand().dim_2());
+}
+
+TEST_F(EllipseWindowTest, TheSavedReportIsThatOfTheEllipse) {
+    stelle(916, {"5", "9", "20", "75"});
+    expect_file_dialog("Daten speichern unter . . .", "ellipse.txt");
+    choose(window, cm_daten_speichern);
+    std::ifstream file("ellipse.txt");
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}),
+                HasSubstr("Ber\xFChrpunkt:  B(3/2.4)"));
 }
 
 TEST_F(EllipseWindowTest, HandlesFollowTheMouseAsFarAsTheirTaskAllows) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plane/ellipse/berechnung.h"
+#include "plane/ellipse/gewuerfelt.h"
 
 namespace lumarith::ellipse {
 namespace {
@@ -125,14 +126,7 @@ TEST(EllipseBerechnung, ASolutionHasAllThatWasGiven) {
         for (int i = 0; i < 10000 && !HasFailure(); ++i) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(aufgabe) << ", " << i);
             const auto z = [&] { return (static_cast<int>(zufall() % 15) - 7) / (i % 2 == 0 ? 1.0 : 10.0); };
-            const Gegeben geg = angepasst(aufgabe, {{{z(), z()}, z()},
-                                                    {},
-                                                    z(),
-                                                    {z(), z()},
-                                                    {z(), z()},
-                                                    {z(), z()},
-                                                    {z(), z()},
-                                                    {z(), z(), z()}});
+            const Gegeben geg = gewuerfelt(aufgabe, z);
             if (const auto e = berechne_ellipse(aufgabe, geg)) {
                 expect_passend(aufgabe, geg, *e);
                 ++geloest;

@@ -7,6 +7,7 @@
 #include "plane/ellipse/berechnung.h"
 #include "plane/ellipse/bericht.h"
 #include "plane/ellipse/figur.h"
+#include "plane/ellipse/gewuerfelt.h"
 #include "plane/plot.h"
 
 namespace lumarith::ellipse {
@@ -218,14 +219,7 @@ TEST(EllipseDarstellung, AnyDataGiveFiniteNumbersAndAnEllipseOnlyIfThereIsOne) {
     for (int i = 0; i < 11 * 400 && !HasFailure(); ++i) {
         SCOPED_TRACE(i);
         const auto aufgabe = static_cast<Aufgabe>(static_cast<int>(ellipse_mab_zeichnen) + i % 11);
-        const Gegeben geg = angepasst(aufgabe, {{{z(), z()}, z(), z()},
-                                                {{z(), z()}, z(), z()},
-                                                z(),
-                                                {z(), z()},
-                                                {z(), z()},
-                                                {z(), z()},
-                                                {z(), z()},
-                                                {z(), z(), z()}});
+        const Gegeben geg = gewuerfelt(aufgabe, z);
         if (ist_nullvektor(normale(geg.g)) && aufgabe != ellipse_gerade_zeichnen) {
             continue;  // no dialog lets such a tangent pass, and the mouse cannot change one
         }
