@@ -1,5 +1,7 @@
 #include "platform/help_browser.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextTable>
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int widest_column = 860;
 constexpr int page_margin = 18;
+constexpr int indent = 24;
 constexpr QColor heading_colour(23, 48, 92);
 constexpr QColor shade(232, 240, 250);
 constexpr QColor rule_colour(185, 195, 210);
@@ -26,9 +29,7 @@ void style_block(const QTextBlock& block) {
     } else if (format.hasProperty(QTextFormat::BlockQuoteLevel)) {
         // What an example asks the reader to type.
         format.setBackground(shade);
-        format.setLeftMargin(0);
-        format.setRightMargin(0);
-        format.setTextIndent(24);
+        format.setLeftMargin(indent);
         format.setTopMargin(0);
         format.setBottomMargin(0);
     } else if (block.textList() != nullptr) {
@@ -43,8 +44,10 @@ void style_block(const QTextBlock& block) {
 
 void style_table(QTextTable& table) {
     QTextTableFormat format = table.format();
-    format.setBorderCollapse(true);
-    format.setBorder(1);
+    format.setTopMargin(9);
+    format.setBorder(0.5);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setCellSpacing(0);
     format.setBorderBrush(rule_colour);
     format.setCellPadding(5);
     table.setFormat(format);
@@ -74,7 +77,7 @@ HelpBrowser::HelpBrowser() {
     setFrameShape(NoFrame);
     setFont(QFont(font().family(), 11));
     document()->setDocumentMargin(page_margin);
-    document()->setIndentWidth(24);
+    document()->setIndentWidth(indent);
     connect(this, &QTextBrowser::sourceChanged, this, [this] { style_page(*document()); });
 }
 
