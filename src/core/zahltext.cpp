@@ -66,10 +66,6 @@ std::optional<double> dezimalzahl(std::string_view eingabe) {
     return fehler == std::errc::result_out_of_range ? ueberlauf : w;
 }
 
-bool im_bereich(double w) {
-    return w == 0 || (kleinste_eingabe <= std::abs(w) && std::abs(w) <= groesste_eingabe);
-}
-
 /// Empty for input that is refused.
 std::optional<double> gelesen(std::string_view text) {
     const std::size_t strich = text.find('/');
@@ -104,6 +100,10 @@ std::string feldtext(double w) {
         text = mit_exponent(w, stellen);
     }
     return text;
+}
+
+bool im_bereich(double w) {
+    return w == 0 || (kleinste_eingabe <= std::abs(w) && std::abs(w) <= groesste_eingabe);
 }
 
 bool zahl_zulaessig(std::string_view text) {

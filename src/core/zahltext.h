@@ -20,8 +20,10 @@ std::string vz_zstr(double w);
 /// `zstr` that fits a field: it drops decimals, then turns to an exponent.
 std::string feldtext(double w);
 
-/// False for typed text that is refused: a number beyond ±1e15, one nearer to 0 than 1e-15 but not 0, or a
-/// fraction with the denominator 0.
+/// May the number be given? Not beyond ±1e15, and not nearer to 0 than 1e-15 unless it is 0.
+bool im_bereich(double w);
+/// False for typed text that is refused: a number that is not `im_bereich`, or a fraction with the
+/// denominator 0.
 bool zahl_zulaessig(std::string_view text);
 /// The value of a typed number or fraction, with point or comma. 0 for any other text.
 double str_to_wert(std::string_view text);
