@@ -19,6 +19,9 @@
 #include "platform/message_box.h"
 #include "platform/page_view.h"
 #include "platform/qt_text.h"
+#include "results/bericht.h"
+#include "results/ergebnisse.h"
+#include "results/schritt.h"
 
 namespace lumarith {
 
@@ -52,7 +55,7 @@ Page TLumMain::page() const {
         return ellipse::ausgabe(zustand_.aufgaben.front(), ellipsen_.gegeben(),
                                 zustand_.ansicht.schrift_groesse);
     }
-    return Page::auswertung(zustand_.ansicht.schrift_groesse);
+    return ergebnisse(zustand_);
 }
 
 Palette TLumMain::page_palette() const {
@@ -74,6 +77,8 @@ void TLumMain::step(NumberId number, int delta) {
     if (zustand_.dim_2()) {
         ellipsen_.step(zustand_.aufgaben.front(), number, delta);
         zustand_.texte.set_all_vektorstrings(zustand_.objekte);
+    } else {
+        schritt(zustand_, number, delta);
     }
 }
 
@@ -208,7 +213,7 @@ Report TLumMain::bericht() const {
     if (zustand_.dim_2()) {
         return ellipse::bericht(zustand_.aufgaben.front(), ellipsen_.gegeben());
     }
-    return {};
+    return save_daten(zustand_);
 }
 
 void TLumMain::drucke_zeichnung() {
