@@ -18,7 +18,8 @@ HelpViewer::HelpViewer(QWidget* owner) : QMainWindow(owner), browser_(new HelpBr
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
     resize(QSize(680, 860).boundedTo(screen()->availableSize() * 0.85));
     if (owner != nullptr) {
-        // Below the menu and beside the results, so that an example can be typed and compared.
+        // In front of its owner but clear of menu and results, so that an example can be typed and compared.
+        setWindowFlags(Qt::Dialog);
         move(owner->mapToGlobal(QPoint(0, 30)));
     }
     browser_->setFocus();
