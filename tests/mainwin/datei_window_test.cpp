@@ -1,0 +1,205 @@
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QListView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/qt_text.h"
+#include "support/main_window_fixture.h"
+
+namespace lumarith {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const std::string save_caption = "Daten speichern unter . . .";
+const std::string append_question = "Datei existiert schon;--> anhängen ?";
+
+std::string content(const std::string& name) {
+    return read_file(qt(name), 1'000'000);
+}
+
+std::string output_of(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished());
+    return process.readAllStandardOutput().toStdString();
+}
+
+/// While it lives, no file can grow beyond a few bytes. Unlike a missing right, this stops root too.
+class FullDisk {
+public:
+    FullDisk() : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_limit_);
+        const rlimit limit{40, old_limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_limit_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    void (*old_handler_)(int);
+    rlimit old_limit_{};
+};
+
+class DateiTest : public MainWindowTest {
+protected:
+    DateiTest() { enter(cm_punkt, "Punkt", {"3", "4", "0"}); }
+
+    void save(const std::string& name, QMessageBox::StandardButton append, const std::string& error = {}) {
+        expect_file_dialog(save_caption, name);
+        expect_box("Achtung", append_question, append);
+        if (!error.empty()) {
+            expect_box("Dateifehler !", error);
+        }
+        choose(window, cm_daten_speichern);
+    }
+};
+
+TEST_F(DateiTest, OnlyAnExplicitNoReplacesAFile) {
+    const std::string name = "Größe <b> & 数 " + std::string(150, 'x');
+    expect_file_dialog(save_caption, name);
+    choose(window, cm_daten_speichern);
+    const std::string report = content(name);
+    EXPECT_THAT(report, HasSubstr("P(3/4/0)" + linie(75) + "\r\n"));
+
+    save(name, QMessageBox::Yes);
+    EXPECT_EQ(content(name), report + report);
+
+    save(name, QMessageBox::NoButton);
+    expect_file_dialog(save_caption, name);
+    expect_dialog("Achtung", [](QDialog& box) { box.close(); });
+    choose(window, cm_daten_speichern);
+    EXPECT_EQ(content(name), report + report);
+
+    save(name, QMessageBox::No);
+    EXPECT_EQ(content(name), report);
+}
+
+TEST_F(DateiTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
+    std::ofstream("alt.txt") << "bisher";
+    std::ofstream("LUMARITH.INI") << "vorher";
+    {
+        const FullDisk full;
+        save("alt.txt", QMessageBox::Yes,
+             "alt.txt\nkann nicht geschrieben werden:\nDie Datei würde zu groß.");
+        save("alt.txt", QMessageBox::No, "alt.txt\nkann nicht geschrieben werden");
+        expect_box("Dateifehler !", "LUMARITH.INI");
+        choose(window, cm_einstellungen_speichern);
+    }
+    EXPECT_EQ(content("alt.txt"), "bisher");
+    EXPECT_EQ(content("LUMARITH.INI"), "vorher");
+    EXPECT_EQ(QDir().entryList(QDir::Files).size(), 2);
+
+    EXPECT_THROW(replace_file("nirgends/neu.txt", "x"), FileError);
+    EXPECT_THROW(read_file("/dev/zero", 10), FileError);
+}
+
+TEST_F(DateiTest, SavedSettingsComeBackAtTheNextStart) {
+    choose(window, cm_zehn_einheiten_mehr);
+    for (int i = 0; i < 28; ++i) {
+        click_button(window, "drehe_z");
+    }
+    expect_box("Einstellungen speichern", "Einstellungen sind gespeichert\nin der Datei: LUMARITH.INI .");
+    choose(window, cm_einstellungen_speichern);
+
+    const TLumMain next(signal);
+    EXPECT_EQ(next.zustand().ansicht.einheiten, (Tripel<int>{20, 20, 20}));
+    EXPECT_EQ(next.zustand().ansicht.drehwinkel, (Tripel<int>{0, 0, 4}));
+}
+
+TEST_F(DateiTest, AnyFileIsListedLineByLine) {
+    std::string every_byte;
+    for (int i = 0; i < 1000; ++i) {
+        every_byte += static_cast<char>(i % 256 == '\n' ? 0 : i);
+    }
+    std::ofstream("liste.txt") << "H\xF6he\r\n\r\na\tb\n" << every_byte << "\nohne Ende";
+    expect_file_dialog("Daten lesen", "liste.txt");
+    expect_dialog("Dateiausgabe", [](QDialog& dialog) {
+        const QAbstractItemModel& rows = *dialog.findChild<QListView*>()->model();
+        const auto row = [&](int i) { return rows.index(i, 0).data().toString(); };
+        EXPECT_EQ(rows.rowCount(), 5);
+        EXPECT_EQ(row(0), "Höhe");
+        EXPECT_EQ(row(1), "");
+        EXPECT_EQ(row(2), "a       b");
+        EXPECT_EQ(row(3).size(), 255 + 6);  // its one tab is seven blanks wide
+        EXPECT_EQ(row(4), "ohne Ende");
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+    });
+    choose(window, cm_daten_lesen);
+}
+
+class DruckTest : public DateiTest {
+protected:
+    void expect_set_up(const QString& file) {
+        expect_dialog("Drucken", [file](QDialog& dialog) {
+            dialog.accept();
+            static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(QDir().absoluteFilePath(file));
+        });
+    }
+};
+
+TEST_F(DruckTest, DrawingAndResultsAreTwoJobsWithTheirTitles) {
+    expect_set_up("zeichnung.pdf");
+    choose(window, cm_printer_init);
+    expect_box("Drucken", "Zeichnung jetzt drucken ?");
+    expect_box("Drucken", "Ergebnisse jetzt drucken ?");
+    expect_file_dialog("In PDF-Datei drucken", "daten.pdf");
+    choose(window, cm_drucke_zeichnung_daten);
+    EXPECT_THAT(output_of("pdfinfo", {"zeichnung.pdf"}), HasSubstr("Screendump"));
+    EXPECT_THAT(output_of("pdfinfo", {"daten.pdf"}), HasSubstr("Datendump"));
+    EXPECT_THAT(output_of("pdftotext", {"-layout", "daten.pdf", "-"}), HasSubstr("P(3/4/0)"));
+}
+
+TEST_F(DruckTest, CancellingPrintsNothingAndAFailedJobIsReported) {
+    expect_set_up("nirgends/daten.pdf");
+    choose(window, cm_printer_init);
+    expect_box("Drucken", "Zeichnung jetzt drucken ?", QMessageBox::Cancel);
+    choose(window, cm_drucke_zeichnung);
+    expect_box("Drucken", "Ergebnisse jetzt drucken ?");
+    expect_box("Drucken", "nirgends/daten.pdf\nist fehlgeschlagen");
+    choose(window, cm_drucke_daten);
+}
+
+TEST_F(DruckTest, WideAndLongResultsArePrintedWhole) {
+    Page page(14);
+    page.text("Anfang" + linie(200, '.') + "Ende");
+    for (int i = 1; i <= 300; ++i) {
+        page.formel("v" + std::to_string(i) + "=" + spalte({1000.0 + i, 0, 2000.0 + i}));
+    }
+    Printing printing(window);
+    expect_set_up("lang.pdf");
+    printing.set_up();
+    expect_box("Drucken", "?");
+    printing.print({"Datendump", "?"}, page);
+
+    const QString text = qt(output_of("pdftotext", {"-layout", "lang.pdf", "-"}));
+    EXPECT_THAT(text.toStdString(), StartsWith("Anfang" + linie(200, '.') + "Ende"));
+    const QStringList sheets = text.split('\f', Qt::SkipEmptyParts);
+    EXPECT_GT(sheets.size(), 1);
+    for (int i = 1; i <= 300; ++i) {
+        const QStringList with_top = sheets.filter(QString::number(1000 + i));
+        ASSERT_EQ(with_top.size(), 1) << i;
+        EXPECT_TRUE(with_top.front().contains(QString::number(2000 + i))) << i;
+    }
+}
+
+TEST(Printing, APixelKeepsItsSizeFrom300DpiOn) {
+    EXPECT_EQ(dots_per_pixel(7, 180), 2);
+    EXPECT_EQ(dots_per_pixel(7, 300), 3.5);
+    EXPECT_EQ(dots_per_pixel(6, 1200), 12);
+}
+
+}  // namespace
+}  // namespace lumarith
