@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
+#include <QDialogButtonBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -63,7 +65,14 @@ Printing::~Printing() = default;
 void Printing::set_up() {
     QPrintDialog dialog(&printer(), &owner_);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.exec();
+    // Qt's dialog is made to start a job, and says so. This one only chooses.
+    dialog.setWindowTitle("Drucker einstellen");
+    if (const auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        buttons->button(QDialogButtonBox::Ok)->setText("OK");
+    }
+    if (dialog.exec() == QDialog::Accepted) {
+        file_chosen_ = true;
+    }
 }
 
 void Printing::print(const PrintJob& job, const Drawing& drawing, const Palette& palette) {
@@ -109,7 +118,7 @@ void Printing::run(const PrintJob& job, const std::function<bool(QPainter&)>& pa
     }
     // One job must not overwrite the file of the one before it.
     const bool to_file = printer().outputFormat() == QPrinter::PdfFormat;
-    if (to_file && (printer().outputFileName().isEmpty() || QFileInfo::exists(printer().outputFileName()))) {
+    if (to_file && !std::exchange(file_chosen_, false)) {
         const auto name = ask_for_pdf(owner_, qt(job.title + ".pdf"));
         if (!name) {
             return;

@@ -35,6 +35,8 @@ private:
 
     QWidget& owner_;
     std::unique_ptr<QPrinter> printer_;
+    /// The set-up has named a file, and no job has used it yet.
+    bool file_chosen_ = false;
 };
 
 /// The printer's dots for one pixel, where that leaves room: `factor`/2 at 300 dpi, the same size on finer

@@ -143,7 +143,7 @@ TEST_F(DateiTest, AnyFileIsListedLineByLine) {
 class DruckTest : public DateiTest {
 protected:
     void expect_set_up(const QString& file) {
-        expect_dialog("Drucken", [file](QDialog& dialog) {
+        expect_dialog("Drucker einstellen", [file](QDialog& dialog) {
             dialog.accept();
             static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(QDir().absoluteFilePath(file));
         });
