@@ -21,6 +21,7 @@
 #include "platform/qt_text.h"
 #include "results/bericht.h"
 #include "results/ergebnisse.h"
+#include "results/rechenweg/rechenweg_window.h"
 #include "results/schritt.h"
 
 namespace lumarith {
@@ -88,8 +89,7 @@ std::vector<MenuItem> TLumMain::lum_menue() {
     menues.insert(menues.begin(), datei_menue());
     menues.push_back(zweidim_menue());
     menues.push_back(optionen_menue());
-    menues.push_back(command(cm_help, "&Rechenweg", [] {}));
-
+    menues.push_back(command(cm_help, "&Rechenweg", [this] { hilfe(); }));
     menues.push_back(command(cm_hilfesystem, "&Hilfe", [this] { HelpViewer::of(*this).show_index(); }));
     return menues;
 }
@@ -230,6 +230,13 @@ void TLumMain::einstellungen_speichern() {
         show_note(*this, {"Einstellungen speichern",
                           "Einstellungen sind gespeichert\nin der Datei: LUMARITH.INI .\n\n"
                           "Diese Datei bitte nicht löschen !"});
+    }
+}
+
+void TLumMain::hilfe() {
+    if (helpwindow_.isNull()) {
+        helpwindow_ = new rechenweg::THelp(zustand_, signal_, *this);
+        helpwindow_->show();
     }
 }
 

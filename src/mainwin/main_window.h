@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "core/zustand.h"
 #include "mainwin/befehle.h"
 #include "plane/ellipse/eingabe.h"
@@ -35,12 +37,14 @@ private:
     void drucke_zeichnung();
     void drucke_daten();
     void einstellungen_speichern();
+    void hilfe();
     void drehung();
 
     StateSignal& signal_;
     Zustand zustand_;
     ellipse::Eingabe ellipsen_;
     dreieck::Daten dreieck_;
+    QPointer<QWidget> helpwindow_;
 };
 
 }  // namespace lumarith
