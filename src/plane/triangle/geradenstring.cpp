@@ -1,20 +1,16 @@
 #include "plane/triangle/geradenstring.h"
 
-#include <algorithm>
-
 #include "core/zahltext.h"
+#include "plane/lesbar.h"
 
 namespace lumarith::dreieck {
 namespace {
 
-/// Three decimals leave a smaller number one digit at most, which no longer tells where the line runs.
-constexpr double kleinster_lesbarer = 0.01;
 constexpr double toleranz_null = 1e-8;
 
-/// The direction as the coefficients show it. If both would be too small to read, the larger becomes ±1.
+/// The direction as the coefficients show it.
 TPunkt2 lesbar(TPunkt2 richtung) {
-    const double groesster = std::max(std::abs(richtung.x), std::abs(richtung.y));
-    const TPunkt2 d = differenz(groesster, kleinster_lesbarer) < 0 ? richtung / groesster : richtung;
+    const TPunkt2 d = richtung / teiler_zum_lesen(richtung);
     const auto geglaettet = [](double w) { return std::abs(w) < toleranz_null ? 0 : w; };
     return {geglaettet(d.x), geglaettet(d.y)};
 }
