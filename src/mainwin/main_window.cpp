@@ -6,6 +6,7 @@
 #include "mainwin/einstellungen.h"
 #include "mainwin/figures/figur.h"
 #include "mainwin/menuehilfe.h"
+#include "plane/affine/affin_window.h"
 #include "plane/ellipse/ausgabe.h"
 #include "plane/ellipse/bericht.h"
 #include "plane/ellipse/figur.h"
@@ -124,6 +125,9 @@ MenuItem TLumMain::zweidim_menue() {
     const auto oeffne_dreieck = [this] {
         (new dreieck::DreieckWindow(dreieck_, zustand_, signal_, this))->showMaximized();
     };
+    const auto oeffne_affin = [this] {
+        (new affin::AffinWindow(affin_, zustand_, signal_, this))->showMaximized();
+    };
     // clang-format off
     return submenu("&2-dim.Geo.", {
         command(cm_dreieck, "Dreieck", oeffne_dreieck),
@@ -142,7 +146,7 @@ MenuItem TLumMain::zweidim_menue() {
             ellipse(cm_ellipse_gerade, "Ellipse und Gerade", ellipse_gerade_zeichnen),
             ellipse(cm_ellipse_ellipse, "Ellipse und Ellipse", ellipse_ellipse_zeichnen)}),
         separator(),
-        command(cm_aff_abb, "Aff.Abb", [] {})});
+        command(cm_aff_abb, "Aff.Abb", oeffne_affin)});
     // clang-format on
 }
 

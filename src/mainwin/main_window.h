@@ -4,6 +4,7 @@
 
 #include "core/zustand.h"
 #include "mainwin/befehle.h"
+#include "plane/affine/aff_zustand.h"
 #include "plane/ellipse/eingabe.h"
 #include "plane/triangle/daten.h"
 #include "platform/frame.h"
@@ -44,6 +45,7 @@ private:
     Zustand zustand_;
     ellipse::Eingabe ellipsen_;
     dreieck::Daten dreieck_;
+    affin::AffZustand affin_;
     QPointer<QWidget> helpwindow_;
 };
 

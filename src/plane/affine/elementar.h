@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/punkt2.h"
+
+namespace lumarith::affin {
+
+// The elementary geometry of the plane that figures and results of the affine maps need.
+
+using Dreieck = std::array<TPunkt2, 3>;
+
+inline bool hat_normale(const TGeradeXyd& g) {
+    return g.x != 0 || g.y != 0;
+}
+
+/// The line through `p` along `r`.
+TGeradeXyd gerade_durch(TPunkt2 p, TPunkt2 r);
+/// Where the lines f + r·a and p + s·b meet. Empty if they are parallel, or if a direction is null.
+std::optional<TPunkt2> schnitt_gg(TPunkt2 f, TPunkt2 a, TPunkt2 p, TPunkt2 b);
+/// The (u, w) with u·v1 + w·v2 = v, for axes that are not parallel.
+TPunkt2 koordinaten(TPunkt2 v, TPunkt2 v1, TPunkt2 v2);
+/// The ends of the diameter along a direction that is not null.
+std::array<TPunkt2, 2> durchmesser(const TKreis2& k, TPunkt2 richtung);
+
+double dreiecks_flaeche(const Dreieck& dreieck);
+double kreis_flaeche(double r);
+
+}  // namespace lumarith::affin

@@ -1,0 +1,51 @@
+#include "plane/affine/schreiber.h"
+
+#include <algorithm>
+
+#include "core/zahltext.h"
+#include "plane/lesbar.h"
+
+namespace lumarith::affin {
+namespace {
+
+/// A column of an equation: two numbers, right-aligned, with the middle line between them.
+TVstr abb_str(TPunkt2 v, const Clickable& first) {
+    const Text oben = zahl_text(v.x, first);
+    const Text unten = zahl_text(v.y, first + 1);
+    const int length = std::max(oben.length(), unten.length());
+    return {right_aligned(oben, length), {}, right_aligned(unten, length)};
+}
+
+}  // namespace
+
+void Schreiber::gleichung(const std::string& name, const Abbildung& abb, Farbe farbe,
+                          const Clickable& first) {
+    const TVstr strich{"|", "|", "|"};
+    const TMatrix m = abb.m();
+    const TVstr formel = name + strich + abb_str({m.a1, m.a2}, first) + " " +
+                         abb_str({m.b1, m.b2}, first + 2) + strich + wort("*x + ", "·x + ") + strich +
+                         abb_str(abb.t(), first + 4) + strich;
+    for (const Text& reihe : {formel.x, formel.y, formel.z}) {
+        text(reihe, farbe);
+    }
+}
+
+std::array<std::string, 2> spalte2(TPunkt2 v) {
+    std::array texte{zstr(v.x), zstr(v.y)};
+    for (std::string& text : texte) {
+        text.insert(0, text.starts_with('-') ? "" : " ");
+    }
+    const std::size_t length = std::max(texte[0].size(), texte[1].size());
+    for (std::string& text : texte) {
+        const int frei = static_cast<int>(length - text.size());
+        text = "|" + linie(frei / 2) + text + linie(frei - frei / 2) + "|";
+    }
+    return texte;
+}
+
+TGeradeXyd lesbar(const TGeradeXyd& g) {
+    const double teiler = teiler_zum_lesen({g.x, g.y});
+    return {g.x / teiler, g.y / teiler, g.d / teiler};
+}
+
+}  // namespace lumarith::affin

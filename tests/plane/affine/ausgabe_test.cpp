@@ -1,0 +1,297 @@
+#include "plane/affine/ausgabe.h"
+
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "core/charset.h"
+#include "plane/affine/klick.h"
+#include "plane/affine/zeichnung.h"
+
+namespace lumarith::affin {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+AffZustand mit(const Abbildung& abb) {
+    AffZustand aff;
+    aff.setze_abbildung(1, abb);
+    return aff;
+}
+
+void zeige_alles(AffZustand& aff) {
+    aff.punkt = {1, 2};
+    aff.punkt_abbilden = aff.kreis_m_p_abbilden = true;
+    aff.dreieck = Dreieck{{{0, 0}, {2, 0}, {-1, 1}}};
+    aff.gerade = TGeradeXyd{1, -2, 4};
+    aff.kreis = TKreis2{{1, 0}, 2};
+    aff.bild_punkt = TPunkt2{4, 5};
+    aff.optionen = {true, true, true, true, true, true, true, true};
+}
+
+/// x' = x + 2, y' = 2y + 1, with everything shown.
+AffZustand beispiel() {
+    AffZustand aff;
+    aff.setze_vorgabe({Vorgabe::Art::drei_paare, {{{{0, 0}, {2, 1}, {1, 0}, {3, 1}, {0, 1}, {2, 3}}}}});
+    zeige_alles(aff);
+    return aff;
+}
+
+TEST(AffinAusgabe, TheWholePage) {
+    EXPECT_EQ(ergebnisse({}).str(), "Auswertung:\n");
+    EXPECT_EQ(ergebnisse(beispiel()).str(), R"(Auswertung:
+Geg: 3 Punkte/BildPunkte
+P1(0/0) --> P1`(2/1)
+P2(1/0) --> P2`(3/1)
+P3(0/1) --> P3`(2/3)
+Geg: SCHUBPARALLELSTRECKUNG:
+Abbildungsgleichung:
+   |1 0|     |2|
+x`=|   |*x + | |
+   |0 2|     |1|
+Es ex. kein Fixpunkt !
+--------------------------------------------------
+Zwei EWe: k1=2
+          k2=1
+2 Fixrichtungen !
+Fixgerade: 1y = -1
+------------------------------
+Normalform der Abbildung:
+    |2 0|     |1|
+x`= |   |*x + | |
+    |0 1|     |2|
+Ursprung: O`(0/0)
+Neue Koordinatenachsen:
+  | 0|
+x=
+  | 1|
+  | 1|
+y=
+  | 0|
+------------------------------
+       | 0|
+EV: v1=
+       | 1|
+       | 1|
+EV: v2=
+       | 0|
+--------------------------------------------------
+A(1/2) --> A`(3/5)
+Dreieck und Bilddreieck:
+A(0/0) --> A`(2/1)
+B(2/0) --> B`(4/1)
+C(-1/1) --> C`(1/3)
+Dreieckswinkel:
+ <a = 135
+ <ß = 18.435
+ <g = 26.565
+Dreiecksdaten:
+Fläche:A =1
+BildFl:A`=2
+------------------------------
+g : 1·x-2·y = 4
+    y = 0.5·x + (-2)
+g`: -2·x+2·y = -10
+    y = 1·x + (-5)
+------------------------------
+Kreis:
+ M(1/0) --> M`(3/1)
+ P(1/2) --> P`(3/5)
+ r = 2
+ 
+ Kreisfläche: A = 12.566
+ BildKreisfl: A`= 25.133
+------------------------------
+A`(4/5) <-- A(2/2)
+Inverse Abbildungsgln.:
+          |1   0|     |  -2|
+a(-1): x`=|     |*x + |    |
+          |0 0.5|     |-0.5|
+------------------------------
+Invariantes
+Rechtwinkelpaar:
+   | 1|
+r1=
+   | 0|
+   | 0|
+r2=
+   | 1|
+Bildvektoren:
+    | 1|
+r1`=
+    | 0|
+    | 0|
+r2`=
+    | 2|
+------------------------------
+)");
+}
+
+TEST(AffinAusgabe, TheWholeReport) {
+    EXPECT_EQ(save_aff_daten({}).str(), "");
+    AffZustand aff = mit({-1, 1, -1, -1, 2, -1});
+    zeige_alles(aff);
+    aff.optionen.rechtwinkel_paar_zeigen = false;
+    EXPECT_EQ(save_aff_daten(aff).str(), R"(Geg:
+Abbildungsgleichung:
+   |-1 -1|     | 2|
+x`=|     |·x + |  |
+   | 1 -1|     |-1|
+Es existiert ein Fixpunkt F(1/0)
+--------------------------------------------------
+Es gibt keinen Eeigenwert, keine FixRichtung !
+D r e h s t r e c k u n g:
+keine Fixgeraden!
+Streckfaktor = 1.414
+Drehwinkel   = 135
+--------------------------------------------------
+--------------------------------------------------
+Normalform der Abbildung:
+    |-1 -1|     |0|
+x`= |     |·x + | |
+    | 1 -1|     |0|
+Urspr: (1/0)
+Neue Koordinatenachsen:
+   | 1|
+x=
+   | 0|
+ 
+   | 0|
+y=
+   | 1|
+ 
+Streckfaktor=1.414
+Drehwinkel  =135
+--------------------------------------------------
+--------------------------------------------------
+A(1/2) --> A`(-1/-2)
+Dreieck und Bilddreieck:
+A(0/0) --> A`(2/-1)
+B(2/0) --> B`(0/1)
+C(-1/1) --> C`(2/-3)
+ 
+Dreieckswinkel:
+ <a = 135
+ <ß = 18.435
+ <g = 26.565
+ 
+Dreiecksdaten:
+Fläche:A =1
+BildFl:A`=2
+--------------------------------------------------
+g :1·x-2·y = 4
+g`:-1·x-3·y = -7
+--------------------------------------------------
+Kreis:
+ M(1/0) --> M`(1/0)
+ r = 2
+ 
+ Kreisfläche: A = 12.566
+ BildKreisfl: A`= 25.133
+--------------------------------------------------
+A`(4/5)  <-- A(2/-4)
+Inverse Abbildungsgleichung:
+          |-0.5  0.5|     |1.5|
+a(-1): x`=|         |·x + |   |
+          |-0.5 -0.5|     |0.5|
+--------------------------------------------------
+)");
+}
+
+TEST(AffinAusgabe, EachKindIsWordedInBothPlaces) {
+    const struct {
+        Abbildung abb;
+        const char* fenster;
+        const char* datei;
+    } faelle[] = {
+        {{3, 1, 1, 3, -3, -3},
+         "Fixgeraden:\n1x - 1y = 0\n-1x - 1y = -2\n       | 1|\nEV: v1=\n       | 1|\n       | 1|\nEV: v2=\n "
+         "      |-1|",
+         "F(1/1)"},
+        {{3, 0, 0, 2, 2, -3}, "Fixgeraden:\n -1y = -3\n1x = -1\n", "F(-1/3)\nund eine Fixgerade:\n---"},
+        {{1, 0, 0, -1, 2, 1}, "Fixgerade: -2y = -1\n", "S c h u b s p i e g e l u n g:\n-2y = -1\n"},
+        {{0, 1, 1, 0, 1, 0}, "Fixgerade: -2x +2y = -1\n", "Kein Fixpunkt !"},
+        {{1, 0, 0, 1.0001, 1, 1}, "Fixgerade: 1y = -10000", "Zwei Fixrichtungen !"},
+        {{1, 0, 1, 1}, "v1=\n               | 0|\nFixgerade: y = 0\n", "S c h e r u n g:\ny = 0\n"},
+        {{2, 1, 0, 2}, "Geg: SCHERSTRECKUNG:", "S c h e r s t r e c k u n g\nx = 0\n"},
+        {{-1, 0, 0, -1},
+         "Es ex. ein EW:\nJede Richtung ist fix !\nEigenwert:  k1=-1\n",
+         "P u n k t s p i e g e l u n g:\nJede Gerade durch F ist Fixgerade !\nEin Egenwert;  bel. "
+         "Fixrichtung !"},
+        {{1, 0, 0, 1, -12.5, 1},
+         "       |-12.5|\nEV: v1=\n       |  1  |\nAlle Geraden in Richtung von v1\nsind Fixgeraden !\n",
+         "alle in Richtung von v1\nEigenwert:  k1=1\n"},
+        {{1, 0, 0, 1}, "Jeder Pkt ist Fixpunkt !\nEigenwert:  k1=1\n", "==> Identität\nI d e n t i t ä t:\n"},
+        // Singular: no name, and the line that collapses is no fixed line.
+        {{2, 0, 0, 0}, "Geg:\nAbbildungsgleichung:", "k2=0\ny = 0\n---"},
+    };
+    for (const auto& [abb, fenster, datei] : faelle) {
+        EXPECT_THAT(ergebnisse(mit(abb)).str(), HasSubstr(fenster));
+        EXPECT_THAT(save_aff_daten(mit(abb)).str(), HasSubstr(datei));
+    }
+}
+
+TEST(AffinAusgabe, WhatDoesNotExistIsLeftOut) {
+    AffZustand aff = mit({1, 0, 0, 0});
+    zeige_alles(aff);
+    aff.gerade = TGeradeXyd{2, 0, 3};
+    aff.dreieck = Dreieck{{{1, 1}, {1, 1}, {2, 3}}};
+    EXPECT_THAT(ergebnisse(aff).str(), HasSubstr("g : 2·x+0·y = 3\n    x = 1.5\n---"));
+    EXPECT_THAT(ergebnisse(aff).str(), HasSubstr("A`(4/5) <-- \nInverse Abbildungsgln.:\n---"));
+    EXPECT_THAT(ergebnisse(aff).str(), HasSubstr(" <a = ----\n <ß = ----\n <g = 0\n"));
+    EXPECT_THAT(save_aff_daten(aff).str(), Not(HasSubstr("<--")));
+    EXPECT_THAT(save_aff_daten(aff).str(), Not(HasSubstr("Normalform")));
+}
+
+TEST(AffinAusgabe, OnlyGivenNumbersCanBeClickedAndEachStepsItself) {
+    const auto gezeigt = [](const AffZustand& aff, NumberId id) {
+        const Page page = ergebnisse(aff);
+        for (const Page::Run& run : page.runs()) {
+            for (const auto& [column, length, nummer] : run.text.numbers()) {
+                if (nummer == id) {
+                    return std::stod(to_windows_1252(run.text.str()).substr(column, length));
+                }
+            }
+        }
+        return std::nan("");
+    };
+    AffZustand aff = beispiel();
+    const auto ziele = ergebnisse(aff).targets();
+    EXPECT_EQ(ziele.size(), 6 + 2 + 6 + 3 + 2 + 2 + 1 + 2);
+    for (const Page::Target& ziel : ziele) {
+        AffZustand danach = aff;
+        aendere_zahl(danach, ziel.id, -1);
+        EXPECT_EQ(gezeigt(danach, ziel.id), gezeigt(aff, ziel.id) - 1);
+    }
+    aff.setze_abbildung(abgeleitete_abb, verschiebung({1, 1}));
+    EXPECT_EQ(ergebnisse(aff).targets().size(), ziele.size() - 6);
+}
+
+TEST(AffinAusgabe, NoInputGivesAnUndefinedNumber) {
+    std::mt19937 zufall(8);
+    constexpr std::array werte{0.0, 0.0, 1.0, 1.0, -1.0, 2.0, 0.1, 1e-15, -1e-15, 1e15, -1e15, 1.000000001};
+    const auto wert = [&] { return werte[zufall() % werte.size()]; };
+    const auto punkt = [&] { return TPunkt2{wert(), wert()}; };
+    for (int i = 0; i < 3000 && !HasFailure(); ++i) {
+        const Abbildung getippt{wert(), wert(), wert(), wert(), wert(), wert()};
+        AffZustand aff = mit(getippt);
+        if (i % 3 != 0) {
+            aff.setze_vorgabe(
+                {Vorgabe::Art::drei_paare, {{punkt(), punkt(), punkt(), punkt(), punkt(), punkt()}}});
+        }
+        if (i % 3 == 2) {
+            aff.setze_abbildung(abgeleitete_abb, verkette(getippt, aff.abbildung(1)));
+        }
+        zeige_alles(aff);
+        aff.punkt = punkt();
+        aff.dreieck = Dreieck{punkt(), punkt(), punkt()};
+        aff.gerade = TGeradeXyd{1e-15, wert(), wert()};
+        aff.kreis = TKreis2{punkt(), wert()};
+        EXPECT_THAT(ergebnisse(aff).str(), Not(HasSubstr(std::string(keine_zahl))));
+        EXPECT_LT(zeichnung(aff, {}, 600).strokes().size(), 1000);
+    }
+}
+
+}  // namespace
+}  // namespace lumarith::affin

@@ -1,0 +1,195 @@
+#include "plane/affine/zeichnung.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "plane/affine/eingabe.h"
+#include "plane/affine/klassifikation.h"
+
+namespace lumarith::affin {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int side = 800;
+
+/// A drawing of 40 units across, read back in the units of the plane.
+class Bild {
+public:
+    explicit Bild(const AffZustand& aff) : drawing_(zeichnung(aff, ohne_gitter(), side)) {}
+
+    std::string namen() const {
+        std::string alle;
+        for (const Drawing::Label& label : drawing_.labels()) {
+            alle += label.text + ',';
+        }
+        return alle.substr(std::string("x,y,").size());
+    }
+
+    /// Is one straight piece drawn through both points?
+    bool verbindet(TPunkt2 p, TPunkt2 q) const {
+        return zaehle([&](const Drawing::Stroke& s) {
+                   return std::adjacent_find(s.points.begin(), s.points.end(), [&](Pixel a, Pixel b) {
+                              return liegt_auf(p, a, b) && liegt_auf(q, a, b);
+                          }) != s.points.end();
+               }) > 0;
+    }
+
+    bool markiert(TPunkt2 p) const {
+        return std::any_of(drawing_.markers().begin(), drawing_.markers().end(),
+                           [&](const Drawing::Spot& spot) { return abstand2(in_ebene(spot.at), p) < 1e-6; });
+    }
+
+    int kurven() const {
+        return zaehle([](const Drawing::Stroke& s) { return s.points.size() > 8; });
+    }
+    int striche(Farbe farbe) const {
+        return zaehle([&](const Drawing::Stroke& s) { return s.pen.farbe == farbe; });
+    }
+
+private:
+    static Zustand ohne_gitter() {
+        Zustand zustand;
+        zustand.optionen.koord_gitter_zeigen = false;
+        zustand.ansicht.einheiten = {20, 20, 20};
+        return zustand;
+    }
+    static TPunkt2 in_ebene(Pixel at) { return {at.x / 20 - 20, 20 - at.y / 20}; }
+    static bool liegt_auf(TPunkt2 p, Pixel a, Pixel b) {
+        return abstand2(in_ebene(a), p) + abstand2(p, in_ebene(b)) - abstand2(in_ebene(a), in_ebene(b)) <
+               1e-7;
+    }
+    int zaehle(const auto& bedingung) const {
+        return static_cast<int>(
+            std::count_if(drawing_.strokes().begin(), drawing_.strokes().end(), bedingung));
+    }
+
+    Drawing drawing_;
+};
+
+/// The preset in oblique axes about (1, -1), with the constructions on.
+AffZustand schief(AbbName name) {
+    const Abbildung basis{1, 0.25, 0.5, 1, 1, -1};
+    const Abbildung vorlage = vorlagen()[static_cast<std::size_t>(name)].abb;
+    AffZustand aff;
+    aff.setze_abbildung(1, verkette(verkette(basis, vorlage), invertiere_abb(basis).value()));
+    aff.optionen.konstruktion_ein = true;
+    return aff;
+}
+
+TEST(AffinZeichnung, EachKindNamesTheStepsOfItsConstructions) {
+    using enum AbbName;
+    const struct {
+        AbbName name;
+        std::string vorab, punkt, dreieck, kreis;
+    } faelle[] = {
+        {AbbName::verschiebung, " v1,", "", "", ""},
+        {zentr_streck, " F,", "", "", ""},
+        {punktspiegelung, " F,", "M,", "", ""},
+        {AbbName::parallelstreckung, " v1, v2,", "", "F,Q`,", "M, S1, S2,"},
+        {schraegspiegelung, " v1, v2,", "", "P, Q,P`, Q`, F,", "M, S1, S2,"},
+        {euler, " F, v1, v2,", "P°,", "A°,B°,C°,", "M`,"},
+        {streckspiegelung, " F, v1, v2,", "P°,", "A°,B°,C°,", "M`,"},
+        {schubparallelstreckung, " v1, v2,", "P°,", "A°,B°,C°,F,Q`,", "M`,M, S1, S2,"},
+        {schubspiegelung, " v1, v2,", "P°,", "A°,B°,C°,P, Q,P`, Q`, F,", "M`,M, S1, S2,"},
+        {scherung, " v1,", "", "", "M, S1, S2,"},
+        {scherstreckung, " F, v1,", "P°,", "A°,B°,C°,", "M`,"},
+        {schubscherung, " v1,", "P°,", "A°,B°,C°,", "M`,M, S1, S2,"},
+        {drehung, " F,", "", "", ""},
+        {drehstreckung, " F,", "", "A°,B°,C°,", "M`,"},
+    };
+    for (const auto& [name, vorab, punkt, dreieck, kreis] : faelle) {
+        SCOPED_TRACE(static_cast<int>(name));
+        AffZustand aff = schief(name);
+        aff.punkt = {3, 2};
+        aff.punkt_abbilden = true;
+        EXPECT_THAT(Bild(aff).namen(), testing::StartsWith(vorab + punkt + "A,A`,"));
+        aff = schief(name);
+        aff.dreieck = Dreieck{{{3, 2}, {-2, 3}, {1, 4}}};
+        EXPECT_EQ(Bild(aff).namen(), vorab + dreieck + "A,B,C,A`,B`,C`,");
+        aff = schief(name);
+        aff.kreis = TKreis2{{3, 2}, 1};
+        EXPECT_THAT(Bild(aff).namen(), testing::StartsWith(vorab + kreis + "M,M`,"));
+    }
+}
+
+TEST(AffinZeichnung, TheEulerTriangleGoesFirstAlongTheSecondEigenvector) {
+    AffZustand aff = schief(AbbName::euler);
+    aff.setze_abbildung(1, {2, 0, 0, 3});
+    aff.dreieck = Dreieck{{{1, 1}, {3, 2}, {2, 4}}};
+    const Bild bild(aff);
+    EXPECT_TRUE(bild.markiert({2, 1}));
+    EXPECT_FALSE(bild.markiert({1, 3}));
+    EXPECT_TRUE(bild.verbindet({-20, 1}, {2, 1}));
+    EXPECT_TRUE(bild.verbindet({2, -20}, {2, 3}));
+}
+
+TEST(AffinZeichnung, TheShearAfterAShiftHasItsAxisThroughT) {
+    AffZustand aff = schief(AbbName::schubscherung);
+    aff.setze_abbildung(1, {1, 0, 1, 1, 2, 1});
+    aff.punkt = {1, 3};
+    aff.punkt_abbilden = true;
+    EXPECT_TRUE(Bild(aff).verbindet({2, 1}, {3, 4}));
+    EXPECT_TRUE(Bild(aff).verbindet({2, 1}, {6, 4}));
+}
+
+TEST(AffinZeichnung, CirclesAboutFAreDrawnOnlyWhereAnglesAreKept) {
+    for (const auto& [abb, kurven] : std::initializer_list<std::pair<Abbildung, int>>{
+             {{0, 1, -1, 0}, 2 + 2}, {{1, 1, -1, 0}, 2}, {{0, 2, -2, 0}, 3 + 4}, {{2, 2, -2, 0}, 3}}) {
+        AffZustand aff = schief(AbbName::drehung);
+        aff.setze_abbildung(1, abb);
+        aff.punkt = {1, 2};
+        aff.punkt_abbilden = true;
+        aff.dreieck = Dreieck{{{1, 1}, {3, 2}, {2, 4}}};
+        aff.kreis = TKreis2{{-2, 0}, 1};
+        EXPECT_EQ(Bild(aff).kurven(), kurven);
+    }
+}
+
+TEST(AffinZeichnung, ConstructionsSurviveAnObjectOnTheAxis) {
+    // The axis is x = 0, and points move along (1, 1).
+    AffZustand aff = schief(AbbName::parallelstreckung);
+    aff.setze_abbildung(1, {2, 1, 0, 1});
+    aff.dreieck = Dreieck{{{0, 1}, {3, 2}, {2, 5}}};
+    EXPECT_TRUE(Bild(aff).verbindet({-7, -8}, {3, 2}));
+
+    // AB points along the stretch: F1 is (0, 3), and F2 twice as far from where AB meets the axis.
+    aff.dreieck = Dreieck{{{1, 2}, {3, 4}, {2, 7}}};
+    EXPECT_THAT(Bild(aff).namen(), HasSubstr("F1,F2,"));
+    EXPECT_TRUE(Bild(aff).verbindet({0, 5}, {6, 7}));
+
+    aff.dreieck.reset();
+    aff.kreis = TKreis2{{0, 2}, 1};
+    const auto [r1, r2] = invariantes_rechtwinkel_paar(aff.abbildung(1));
+    EXPECT_TRUE(Bild(aff).markiert(durchmesser(*aff.kreis, r1).front()));
+    EXPECT_EQ(Bild(aff).namen(), " v1, v2,M,M`,");
+}
+
+TEST(AffinZeichnung, PencilsHaveElevenLinesToADirection) {
+    using enum AbbName;
+    for (const auto& [name, linien] :
+         std::initializer_list<std::pair<AbbName, int>>{{AbbName::verschiebung, 11},
+                                                        {schubscherung, 11},
+                                                        {scherstreckung, 0},
+                                                        {euler, 22},
+                                                        {zentr_streck, 0}}) {
+        AffZustand aff = schief(name);
+        EXPECT_EQ(Bild(aff).striche(Farbe::quader), 0);
+        aff.optionen.geraden_bueschel_zeigen = true;
+        EXPECT_EQ(Bild(aff).striche(Farbe::quader), linien);
+    }
+}
+
+TEST(AffinZeichnung, ASingularMapHasImagesButNoConstructionAndNoPreimage) {
+    AffZustand aff = schief(AbbName::euler);
+    aff.setze_abbildung(1, {1, 0, 0, 0});
+    aff.dreieck = Dreieck{{{1, 1}, {3, 2}, {2, 4}}};
+    aff.bild_punkt = TPunkt2{-4, 4};
+    EXPECT_EQ(Bild(aff).namen(), "A,B,C,A`,B`,C`,A`,");
+    aff.keine_abbildung();
+    EXPECT_EQ(Bild(aff).namen(), "");
+}
+
+}  // namespace
+}  // namespace lumarith::affin
