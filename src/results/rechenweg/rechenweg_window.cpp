@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t largest_file = 1 << 20;
 /// Below the owner's menu, and over the drawing rather than the results, to which the texts refer.
 constexpr QPoint place(40, 30);
-constexpr int room_below = 40;
+/// For the window's own frame and the owner's status bar.
+constexpr int room_below = 52;
 
 /// The method file of the current directory, or else the program's own.
 std::optional<std::string> lies_methoden() {
@@ -27,7 +28,7 @@ std::optional<std::string> lies_methoden() {
 
 THelp::THelp(const Zustand& zustand, const StateSignal& signal, QWidget& owner)
     : PageView(&owner), zustand_(zustand) {
-    // As a dialog it stays in front of its owner, and has no buttons to minimise or maximise it.
+    // As a dialog it stays in front of its owner.
     setWindowFlags(Qt::Dialog);
     setWindowTitle("Hilfedatei");
     setAttribute(Qt::WA_DeleteOnClose);
