@@ -8,6 +8,11 @@ namespace {
 constexpr double toleranz_punkt = 1e-9;
 constexpr double toleranz_gerade = 1e-8;
 
+/// Asks the directions too: a computed normal may be the small remainder of large terms, with their error.
+bool parallele_ebenen(const Ebene& e1, const Ebene& e2) {
+    return lin_abh2(e1.n(), e2.n()) || (lin_abh3(e1.a(), e1.b(), e2.a()) && lin_abh3(e1.a(), e1.b(), e2.b()));
+}
+
 /// The minor of the two normals in the columns u and v.
 double unterdeterminante(const Ebene& e1, const Ebene& e2, Achse u, Achse v) {
     return differenz(e1.n()[u] * e2.n()[v], e1.n()[v] * e2.n()[u]);
@@ -153,8 +158,10 @@ Gerade bestimme_spiegelgerade(const Gerade& g, const Ebene& e) {
 }
 
 EbenenSchnitt schnitt_ebene_ebene(const Ebene& e1, const Ebene& e2) {
-    if (lin_abh2(e1.n(), e2.n())) {
-        return {e1.eingesetzt(e2.p()).ist_null() ? EbenenLage::identisch : EbenenLage::parallel};
+    if (parallele_ebenen(e1, e2)) {
+        // Either point may lie so far out that it magnifies the error of the other normal.
+        const bool gemeinsam = e1.eingesetzt(e2.p()).ist_null() || e2.eingesetzt(e1.p()).ist_null();
+        return {gemeinsam ? EbenenLage::identisch : EbenenLage::parallel};
     }
     return {EbenenLage::schneidend, Gerade{stuetzpunkt(e1, e2), kuerze3(normalen_vektor(e1.n(), e2.n()))}};
 }

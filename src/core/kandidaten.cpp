@@ -32,7 +32,7 @@ std::vector<Vektor> moegliche_punkte(const Kugel& k, const Vektor& p) {
     for (const Achse c : von_oben) {
         TermVektor quer = als_term(p) - als_term(k.m());
         quer[c] = 0;
-        const double radikand = (Term(k.r()) * k.r() - term_produkt(quer, quer)).wert();
+        const double radikand = (k.term_radius() * k.r() - term_produkt(quer, quer)).wert();
         if (radikand >= 0) {
             punkte.push_back(mit_koordinate(p, c, differenz(k.m()[c], std::sqrt(radikand))));
             punkte.push_back(mit_koordinate(p, c, summe(k.m()[c], std::sqrt(radikand))));

@@ -26,7 +26,7 @@ Term entfernung(const Ebene& e, const Vektor& p) {
 
 /// Half the chord, or the radius of the circle, at a distance from the centre.
 double halbe_sehne(const Kugel& k, Term abstand) {
-    return std::sqrt(std::fmax(0, (k.r() - abstand).wert() * (k.r() + abstand).wert()));
+    return std::sqrt(std::fmax(0, (k.term_radius() - abstand).wert() * (k.r() + abstand).wert()));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ Kugel Kugel::kugel_m_koord(const Vektor& m, double r) {
 
 Kugel Kugel::kugel_koord_m(const Vektor& v, double d) {
     const Vektor m = v / 2;
-    return {m, std::sqrt(summe(skalar_produkt(m, m), d)), d};
+    return {m, wurzel(Term(skalar_produkt(m, m)) + d), d};
 }
 
 std::optional<Kugel> berechne_kugel_durch_4_punkte(const Vektor& p, const Vektor& q, const Vektor& r,
@@ -99,7 +99,7 @@ Extrempunkte entferntester_punkt(const Gerade& g, const Kugel& k) {
 }
 
 EbeneKugelLage lage_ebene_kugel(const Ebene& e, const Kugel& k) {
-    const int seite = vorzeichen(entfernung(e, k.m()) - k.r());
+    const int seite = vorzeichen(entfernung(e, k.m()) - k.term_radius());
     return seite < 0    ? EbeneKugelLage::schneidend
            : seite == 0 ? EbeneKugelLage::beruehrend
                         : EbeneKugelLage::getrennt;
@@ -111,7 +111,7 @@ Kreis schnittkreis(const Ebene& e, const Kugel& k) {
 
 std::optional<Kreis> koord_kreis(const Kugel& k, Achse null) {
     const double abstand = std::abs(k.m()[null]);
-    if (differenz(abstand, k.r()) > 0) {
+    if (vorzeichen(abstand - k.term_radius()) > 0) {
         return std::nullopt;
     }
     return Kreis{mit_koordinate(k.m(), null, 0), halbe_sehne(k, abstand)};
@@ -120,11 +120,13 @@ std::optional<Kreis> koord_kreis(const Kugel& k, Achse null) {
 KugelnLage lage_kugel_kugel(const Kugel& k1, const Kugel& k2) {
     using enum KugelnLage;
     const Term e = entfernung(k1.m(), k2.m());
-    if (vorzeichen(e - k1.r()) > 0 && vorzeichen(e - k2.r()) > 0) {
-        const int luecke = vorzeichen(e - k1.r() - k2.r(), toleranz_kugeln);
+    const Term r1 = k1.term_radius();
+    const Term r2 = k2.term_radius();
+    if (vorzeichen(e - r1) > 0 && vorzeichen(e - r2) > 0) {
+        const int luecke = vorzeichen(e - r1 - r2, toleranz_kugeln);
         return luecke == 0 ? aussen_beruehrend : luecke > 0 ? aussen_getrennt : aussen_schneidend;
     }
-    const int ueberstand = vorzeichen(e - betrag(Term(k1.r()) - k2.r()), toleranz_kugeln);
+    const int ueberstand = vorzeichen(e - betrag(r1 - r2), toleranz_kugeln);
     return ueberstand == 0 ? innen_beruehrend : ueberstand < 0 ? innen_getrennt : innen_schneidend;
 }
 

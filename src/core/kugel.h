@@ -17,15 +17,18 @@ public:
     static Kugel kugel_koord_m(const Vektor& v, double d);
 
     const Vektor& m() const { return m_; }
-    double r() const { return r_; }
+    double r() const { return r_.wert(); }
+    /// For verdicts: from the vector form, a small radius has the error of the large terms that it is left
+    /// of.
+    Term term_radius() const { return r_; }
     Vektor v() const { return 2 * m_; }
     double d() const { return d_; }
 
 private:
-    Kugel(const Vektor& m, double r, double d) : m_(m), r_(r), d_(d) {}
+    Kugel(const Vektor& m, Term r, double d) : m_(m), r_(r), d_(d) {}
 
     Vektor m_;
-    double r_ = 0;
+    Term r_;
     double d_ = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace lumarith {
 namespace {
 
-/// Corners are rounded to four decimals, so that one found on two edges is seen to be the same.
+/// What agrees with a corner of the box to four decimals is that corner, on whichever edge it was found.
 constexpr double raster = 10000;
 
 constexpr std::array<Vektor, 8> oktanten{
@@ -18,7 +18,9 @@ std::vector<Vektor> untersuche_quader(const Ebene& e, const Vektor& ecke) {
             continue;
         }
         Vektor s = start;
-        s[c] = std::round(-e.eingesetzt(s).wert() / e.n()[c] * raster) / raster;
+        const double genau = -e.eingesetzt(s).wert() / e.n()[c];
+        const double gerundet = std::round(genau * raster) / raster;
+        s[c] = gerundet == 0 || gerundet == ecke[c] ? gerundet : genau;
         const bool auf_kante = std::min(0.0, ecke[c]) <= s[c] && s[c] <= std::max(0.0, ecke[c]);
         if (auf_kante && std::find(punkte.begin(), punkte.end(), s) == punkte.end()) {
             punkte.push_back(s);

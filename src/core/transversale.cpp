@@ -16,7 +16,8 @@ Transversale bestimme_transversale(const Vektor& p, const Gerade& g1, const Gera
         return {lage == GeradeEbeneLage::enthalten ? g2_in_ebene : g2_parallel_zur_ebene, ebene};
     }
     const Gerade gerade = gerade_pq(p, *f2);
-    if (punkt_auf_gerade({p, g1.a}, *f2)) {
+    // Asked of the given numbers, since F2 carries the errors of its computation.
+    if (lage_zweier_geraden({p, g1.a}, g2) == GeradenLage::schneidend) {
         return {parallel_zu_g1, ebene, f2, gerade};
     }
     return {eindeutig, ebene, f2, gerade, schnittpunkt_zweier_geraden(g1, gerade)};
