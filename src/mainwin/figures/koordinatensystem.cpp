@@ -8,18 +8,22 @@ namespace {
 
 /// Where units lie closer than this many pixels, only every tenth, hundredth and so on gets a tick.
 constexpr double engste_teilung = 4;
+/// The tangent of the smallest angle between an axis and its ticks.
+constexpr double flachste_steigung = 0.7;
 
 struct Halbachse {
     Achse achse;
     const char* name;
     Pixel halber_teilstrich;
-    Pixel versatz;  ///< of the name, from the end of the axis
+    // The middle of the name, in pixels from the end of the axis, so that it turns with the axis.
+    double zurueck;
+    double seitlich;
 };
 
 constexpr std::array<Halbachse, 3> halbachsen{{
-    {Achse::x, "x", {0, 3}, {20, -20}},
-    {Achse::y, "y", {0, 4}, {-15, 2}},
-    {Achse::z, "z", {4, 0}, {10, 20}},
+    {Achse::x, "x", {0, 3}, 26, -8},
+    {Achse::y, "y", {0, 4}, 11, 9},
+    {Achse::z, "z", {4, 0}, 27, 14},
 }};
 
 /// How many steps lead from a place in the square to its edge.
@@ -36,8 +40,9 @@ void teilstriche(Drawing& drawing, Pixel start, Pixel schritt, Pixel halb) {
         schritt = 10 * schritt;
     }
     // An axis may be turned until it runs along its ticks, which would hide them.
-    if (std::abs(schritt.x * halb.y - schritt.y * halb.x) <
-        std::abs(schritt.x * halb.x + schritt.y * halb.y) / 2) {
+    const double laengs = std::abs(schritt.x * halb.x + schritt.y * halb.y);
+    const double quer = std::abs(schritt.x * halb.y - schritt.y * halb.x);
+    if (quer < flachste_steigung * laengs) {
         halb = {halb.y, halb.x};
     }
     const double anzahl = schritte_zum_rand(start, schritt, drawing.side());
@@ -47,22 +52,28 @@ void teilstriche(Drawing& drawing, Pixel start, Pixel schritt, Pixel halb) {
     }
 }
 
+void beschrifte(Drawing& drawing, const Halbachse& halbachse, Pixel ende, Pixel richtung) {
+    const double w = std::atan2(richtung.y, richtung.x);
+    const Pixel mitte = ende - halbachse.zurueck * Pixel{std::cos(w), std::sin(w)} +
+                        halbachse.seitlich * Pixel{-std::sin(w), std::cos(w)};
+    const int hoehe = drawing.font_height();
+    drawing.label(mitte - Pixel{char_width(hoehe) / 2.0, hoehe / 2.0}, halbachse.name, Farbe::koord);
+}
+
 }  // namespace
 
 Drawing koordinatensystem(const Schraegbild& bild, int side) {
     Drawing drawing(side);
     const Pixel o = bild.transform(ursprung);
-    for (const auto& [achse, name, halber_teilstrich, versatz] : halbachsen) {
-        const Pixel einheit = bild.schritt(achsenvektor(achse));
+    for (const Halbachse& halbachse : halbachsen) {
+        const Pixel einheit = bild.schritt(achsenvektor(halbachse.achse));
         drawing.ray(o, einheit, Farbe::koord);
-        if (!drawing.contains(o) || einheit == Pixel{}) {
-            drawing.label(o + versatz, name, Farbe::koord);
-            continue;
+        if (drawing.contains(o) && einheit != Pixel{}) {
+            teilstriche(drawing, o, einheit, halbachse.halber_teilstrich);
+            beschrifte(drawing, halbachse, o + schritte_zum_rand(o, einheit, side) * einheit, einheit);
+        } else {
+            beschrifte(drawing, halbachse, o, einheit);
         }
-        teilstriche(drawing, o, einheit, halber_teilstrich);
-        const Pixel stelle = o + schritte_zum_rand(o, einheit, side) * einheit + versatz;
-        drawing.label({std::clamp<double>(stelle.x, 0, side), std::clamp<double>(stelle.y, 0, side)}, name,
-                      Farbe::koord);
     }
     return drawing;
 }

@@ -15,7 +15,7 @@ constexpr double vollwinkel = in_bogenmass(360);
 /// The hidden part of a circle is a dot at every such angle.
 constexpr double kreisschritt = in_bogenmass(2);
 /// Dots that are more pixels apart than this no longer read as a curve.
-constexpr double weitester_punktabstand = 12;
+constexpr double weitester_punktabstand = 6;
 
 bool vorne(const Vektor& p) {
     return p.x >= 0 && p.y >= 0 && p.z >= 0;

@@ -1,5 +1,6 @@
 #include "mainwin/figures/vektoren.h"
 
+#include "core/inhalt.h"
 #include "mainwin/figures/geraden.h"
 
 namespace lumarith::figures {
@@ -77,10 +78,10 @@ void zeichne_tetraeder(Szene& szene, const Vektor& p, const Vektor& q, const Vek
     for (const Vektor& unten : {r, q, p}) {
         szene.linie_zeichnen(unten, s, Farbe::ebene1);
     }
-    const Ebene grundflaeche = dreiecksebene(p, q, r);
-    if (lage_ebene_punkt(grundflaeche, s) == EbenePunktLage::ausserhalb) {
-        szene.punkt_mit_hilfslinien(lotfusspunkt(grundflaeche, s), "H", Farbe::lot_gerade);
-        gerade_zeigen(szene, {s, grundflaeche.n()}, Farbe::lot_gerade);
+    const Tetraeder tetraeder = berechne_tetraeder(p, q, r, s);
+    if (tetraeder.hoehe > 0) {
+        szene.punkt_mit_hilfslinien(tetraeder.hoehenfusspunkt, "H", Farbe::lot_gerade);
+        gerade_zeigen(szene, {s, tetraeder.grundebene.n()}, Farbe::lot_gerade);
     }
 }
 

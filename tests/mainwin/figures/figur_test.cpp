@@ -61,7 +61,7 @@ struct Bild {
 
     bool punktiert_bei(const Vektor& p) const {
         return std::ranges::any_of(drawing.dots(), [&](const Drawing::Spot& s) {
-            return abstand(s.at, schraegbild.transform(p)) < 3;
+            return abstand(s.at, schraegbild.transform(p)) < 0.01;
         });
     }
 
@@ -418,11 +418,13 @@ TEST(Figur, WhatIsSeenEndOnShrinksToAPoint) {
 
 TEST(Figur, ACircleTurnsToDotsWhereItGoesBehind) {
     // The circle in z = -1 lies below the floor, but only x and y decide.
-    const Bild bild(zustand(kugel_zeichnen, {{Rolle::k1_m, {3, 3, -1, 5}}}));
-    EXPECT_EQ(bild.stil({6, 7, -1}, k1), solid);
-    EXPECT_FALSE(bild.punktiert_bei({6, 7, -1}));
-    EXPECT_EQ(bild.stil({6, -1, -1}, k1), nichts);
-    EXPECT_TRUE(bild.punktiert_bei({6, -1, -1}));
+    const Bild bild(zustand(kugel_zeichnen, {{Rolle::k1_m, {1, 1, -1, 2.5}}}));
+    const Vektor bei_30_grad{1 + 1.25 * std::sqrt(3), 2.25, -1};
+    const Vektor bei_300_grad{2.25, 1 - 1.25 * std::sqrt(3), -1};
+    EXPECT_EQ(bild.stil(bei_30_grad, k1), solid);
+    EXPECT_FALSE(bild.punktiert_bei(bei_30_grad));
+    EXPECT_EQ(bild.stil(bei_300_grad, k1), nichts);
+    EXPECT_TRUE(bild.punktiert_bei(bei_300_grad));
 
     const Bild riesig(zustand(kugel_zeichnen, {{Rolle::k1_m, {0, 1e6 + 3, 0, 1e6}}}));
     EXPECT_EQ(riesig.stil({0, 3, 4}, k1), solid);
@@ -436,7 +438,22 @@ TEST(Figur, AnAxisHasATickForEachUnitUntilTheyCrowd) {
         z.ansicht.einheiten = {einheiten, einheiten, einheiten};
         const Drawing drawing = figur(z, side);
         EXPECT_EQ(drawing.strokes().size(), 3U * (1 + teilstriche)) << einheiten;
-        EXPECT_EQ(drawing.labels().size(), 3U);
+    }
+}
+
+TEST(Figur, EachAxisKeepsItsNameBesideItHoweverItIsTurned) {
+    std::mt19937 zufall(3);
+    const auto winkel = [&] { return static_cast<int>(zufall() % 72 * 5); };
+    Zustand z;
+    for (int i = 0; i < 1000; ++i) {
+        const Bild bild(z);
+        ASSERT_EQ(bild.drawing.labels().size(), 3U) << i;
+        for (const Achse c : achsen) {
+            const Pixel mitte = bild.drawing.labels()[static_cast<int>(c)].at + Pixel{4, 7};
+            const Pixel o = bild.schraegbild.transform(ursprung);
+            ASSERT_LT(abstand(mitte, o, bild.schraegbild.transform(1e6 * achsenvektor(c))), 16) << i;
+        }
+        z.ansicht.drehwinkel = {winkel(), winkel(), winkel()};
     }
 }
 
