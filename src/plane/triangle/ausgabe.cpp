@@ -5,12 +5,9 @@
 namespace lumarith::dreieck {
 namespace {
 
-/// A line that is left out keeps its place on the page, but not in the report.
-using Zeile = std::optional<Text>;
-
 struct Abschnitt {
     Text titel;
-    std::vector<Zeile> zeilen;
+    std::vector<Text> zeilen;
 };
 
 Text punkt(const Text& name, const std::optional<TPunkt2>& p) {
@@ -31,10 +28,6 @@ Text mittelpunkt(const Text& name, const std::optional<TKreis2>& k) {
 
 Text radius(const Text& name, const std::optional<TKreis2>& k) {
     return zahlenwert(name, k ? std::optional(k->r) : std::nullopt);
-}
-
-Zeile nur_wenn(bool bedingung, const Text& text) {
-    return bedingung ? Zeile(text) : std::nullopt;
 }
 
 Abschnitt ausgabe_dreieck(const Dreieck& d) {
@@ -103,14 +96,10 @@ Abschnitt ausgabe_hoehen(const Dreieck& d) {
 enum class Ziel { fenster, datei };
 
 Abschnitt ausgabe_winkelhalbierende(const Dreieck& d, Ziel ziel) {
-    const auto linie = [&](Ecke e) {
-        return nur_wenn(steht_allein(d, e), gerade(mit_index("  w", e), winkelhalbierende(d, e)));
-    };
-    const auto fuss = [&](Ecke e) {
-        return nur_wenn(steht_allein(d, e), punkt(mit_index("  W", e), winkelhalbierendenfusspunkt(d, e)));
-    };
-    const Zeile w = nur_wenn(ecken_verschieden(d), mittelpunkt("  Inkreismittelpunkt: W", inkreis(d)));
-    const Zeile r = nur_wenn(ecken_verschieden(d), radius("  Inkreisradius:      r=", inkreis(d)));
+    const auto linie = [&](Ecke e) { return gerade(mit_index("  w", e), winkelhalbierende(d, e)); };
+    const auto fuss = [&](Ecke e) { return punkt(mit_index("  W", e), winkelhalbierendenfusspunkt(d, e)); };
+    const Text w = mittelpunkt("  Inkreismittelpunkt: W", inkreis(d));
+    const Text r = radius("  Inkreisradius:      r=", inkreis(d));
     return {"Winkelhalbierende:",
             ziel == Ziel::fenster
                 ? std::vector{linie(0), linie(1), linie(2), fuss(0), fuss(1), fuss(2), w, r}
@@ -118,10 +107,12 @@ Abschnitt ausgabe_winkelhalbierende(const Dreieck& d, Ziel ziel) {
 }
 
 Abschnitt ausgabe_dreieckswinkel(const Dreieck& d) {
-    const auto winkel = [&](const Text& name, Ecke e) {
-        return nur_wenn(steht_allein(d, e), zahlenwert(name, innenwinkel(d, e)));
-    };
-    return {"Dreieckswinkel:", {winkel("  Alpha =", 0), winkel("  Beta  =", 1), winkel("  Gamma =", 2)}};
+    return {"Dreieckswinkel:",
+            {
+                zahlenwert("  Alpha =", innenwinkel(d, 0)),
+                zahlenwert("  Beta  =", innenwinkel(d, 1)),
+                zahlenwert("  Gamma =", innenwinkel(d, 2)),
+            }};
 }
 
 Abschnitt ausgabe_euler_gerade(const Dreieck& d) {
@@ -134,19 +125,14 @@ void setze(Page& page, double y, Farbe farbe, const Abschnitt& abschnitt) {
     constexpr int zeilenhoehe = 13;
     page.move_to({1, y});
     page.line(abschnitt.titel, farbe, titelhoehe);
-    for (const Zeile& zeile : abschnitt.zeilen) {
-        if (zeile) {
-            page.put(page.cursor(), *zeile, farbe);
-        }
-        page.advance(zeilenhoehe);
+    for (const Text& zeile : abschnitt.zeilen) {
+        page.line(zeile, farbe, zeilenhoehe);
     }
 }
 
 void schreibe_zeilen(Report& report, const Abschnitt& abschnitt) {
-    for (const Zeile& zeile : abschnitt.zeilen) {
-        if (zeile) {
-            report.text(*zeile);
-        }
+    for (const Text& zeile : abschnitt.zeilen) {
+        report.text(zeile);
     }
     report.underline();
 }

@@ -50,12 +50,8 @@ std::optional<Gerade2> gerade_durch(TPunkt2 p, TPunkt2 q) {
     return gerade(laenge(p) <= laenge(q) ? p : q, p - q);
 }
 
-bool steht_allein(const Dreieck& d, Ecke e) {
-    return seitenlaenge(d, naechste(e)) != 0 && seitenlaenge(d, vorige(e)) != 0;
-}
-
 bool ecken_verschieden(const Dreieck& d) {
-    return std::ranges::all_of(ecken, [&](Ecke e) { return steht_allein(d, e); });
+    return std::ranges::all_of(ecken, [&](Ecke e) { return seitenlaenge(d, e) != 0; });
 }
 
 double seitenlaenge(const Dreieck& d, Ecke e) {

@@ -36,8 +36,6 @@ struct Gerade2 {
 /// Empty for two points that differ by rounding at most.
 std::optional<Gerade2> gerade_durch(TPunkt2 p, TPunkt2 q);
 
-/// Does the vertex coincide with neither of the others?
-bool steht_allein(const Dreieck& d, Ecke e);
 bool ecken_verschieden(const Dreieck& d);
 
 double seitenlaenge(const Dreieck& d, Ecke e);

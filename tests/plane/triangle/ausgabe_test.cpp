@@ -144,7 +144,8 @@ TEST(DreieckAusgabe, SpecialTriangles) {
                "    H ----\n", "  wa: ----\n", "  Wc ----\n", ": W ----\n", "r= ----\n", "Gamma =180\n",
                "  e: ----\n"}},
              {{{{0, 0}, {4, 0}, {4, 0}}},
-              {"  a: ----\n", "  ma: ----\n", "  Ha ----\n", "  Wa ----\n--", "Alpha =0\n--"}},
+              {"  a: ----\n", "  ma: ----\n", "  Ha ----\n", "  wb: ----\n", "  Wc ----\n", "r= ----\n",
+               "Alpha =0\n  Beta  = ----\n"}},
          }) {
         for (const char* text : texte) {
             EXPECT_THAT(seite(d), HasSubstr(text));
