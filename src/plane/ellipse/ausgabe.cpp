@@ -9,8 +9,6 @@
 namespace lumarith::ellipse {
 namespace {
 
-using Loesung = std::optional<Ellipse>;
-
 constexpr Farbe schlicht = Farbe::underline;
 constexpr Farbe gelb = Farbe::gerade1;
 constexpr Farbe rot = Farbe::lot_gerade;

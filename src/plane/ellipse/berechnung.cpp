@@ -3,6 +3,13 @@
 namespace lumarith::ellipse {
 namespace {
 
+/// The focus that was given as F1 keeps that name.
+Ellipse mit_brennpunkt_f1(Ellipse e, TPunkt2 f1) {
+    const TPunkt2 weg = f1 - e.m;
+    e.brennpunkte_vertauscht = weg.x < 0 || weg.y < 0;
+    return e;
+}
+
 // Each of these gives a semi-axis of 0 where there is no ellipse.
 
 /// The foci are (±e/0).
@@ -91,9 +98,11 @@ Ellipse kandidat(Aufgabe aufgabe, const Gegeben& gegeben) {
     switch (aufgabe) {
         case ellipse_ep_zeichnen: return berechne_ellipse_ep(e, p);
         case ellipse_mpq_zeichnen: return berechne_ellipse_mpq(e1.m, p, q);
-        case ellipse_fp_zeichnen: return berechne_ellipse_fp(f1, f2, p);
-        case ellipse_ftp_zeichnen: return ist_senkrecht(t) ? Ellipse{} : berechne_ellipse_ftp(f1, t, p);
-        case ellipse_ft_zeichnen: return ohne_tangente ? Ellipse{} : berechne_ellipse_ft(f1.x, t);
+        case ellipse_fp_zeichnen: return mit_brennpunkt_f1(berechne_ellipse_fp(f1, f2, p), f1);
+        case ellipse_ftp_zeichnen:
+            return ist_senkrecht(t) ? Ellipse{} : mit_brennpunkt_f1(berechne_ellipse_ftp(f1, t, p), f1);
+        case ellipse_ft_zeichnen:
+            return ohne_tangente ? Ellipse{} : mit_brennpunkt_f1(berechne_ellipse_ft(f1.x, t), f1);
         case ellipse_hat_zeichnen: return ohne_tangente ? Ellipse{} : berechne_ellipse_hat(gegeben);
         case ellipse_mat_zeichnen: return ohne_tangente ? Ellipse{} : berechne_ellipse_mat(e1.m, e1.a, t);
         case ellipse_ellipse_zeichnen: return e2.moeglich() ? e1 : Ellipse{};
@@ -103,7 +112,7 @@ Ellipse kandidat(Aufgabe aufgabe, const Gegeben& gegeben) {
 
 }  // namespace
 
-std::optional<Ellipse> berechne_ellipse(Aufgabe aufgabe, const Gegeben& gegeben) {
+Loesung berechne_ellipse(Aufgabe aufgabe, const Gegeben& gegeben) {
     const Ellipse e = kandidat(aufgabe, gegeben);
     return e.moeglich() ? std::optional(e) : std::nullopt;
 }

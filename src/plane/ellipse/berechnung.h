@@ -6,8 +6,10 @@
 
 namespace lumarith::ellipse {
 
+using Loesung = std::optional<Ellipse>;
+
 /// The ellipse of a task whose data are `angepasst`, or the first of its two. Empty if the data allow none or
 /// only a flat one, or if the second of two is none.
-std::optional<Ellipse> berechne_ellipse(Aufgabe aufgabe, const Gegeben& gegeben);
+Loesung berechne_ellipse(Aufgabe aufgabe, const Gegeben& gegeben);
 
 }  // namespace lumarith::ellipse

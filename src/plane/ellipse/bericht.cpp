@@ -8,8 +8,6 @@
 namespace lumarith::ellipse {
 namespace {
 
-using Loesung = std::optional<Ellipse>;
-
 constexpr const char* werte_unmoeglich = "Ellipse mit den angegebenen Werten nicht möglich !";
 /// How far given data and computed ellipses are indented.
 constexpr int einzug_gegeben = 2;

@@ -11,8 +11,6 @@ namespace {
 
 // Where there is no ellipse, a figure shows what is given, so that it can be dragged back.
 
-using Loesung = std::optional<Ellipse>;
-
 constexpr Farbe rot = Farbe::lot_gerade;
 constexpr Farbe blau = Farbe::spurpunkt;
 /// How far the axes of an ellipse reach beyond its vertices.

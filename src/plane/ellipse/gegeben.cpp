@@ -37,7 +37,7 @@ TPunkt2 scheitel_hat(const Gegeben& gegeben) {
 std::optional<Gegeben> nach_oben_gespiegelt(Gegeben gegeben) {
     const TGeradeXyd t = gegeben.g;
     const double achse = gegeben.f1.y;
-    if (differenz(punkt_bei_x(t, 0).y, achse) >= 0) {
+    if (differenz(gegeben.p.y, achse) >= 0) {
         return std::nullopt;
     }
     gegeben.g = {t.x, -t.y, differenz(t.d, 2 * achse * t.y)};

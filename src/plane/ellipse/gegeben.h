@@ -36,7 +36,7 @@ Gegeben angepasst(Aufgabe aufgabe, Gegeben gegeben);
 TPunkt2 scheitel_hat(const Gegeben& gegeben);
 
 /// `gegeben` with the tangent and its point mirrored in the horizontal through the focus. Empty unless the
-/// tangent crosses the y axis below the focus.
+/// tangent touches below that line.
 std::optional<Gegeben> nach_oben_gespiegelt(Gegeben gegeben);
 
 }  // namespace lumarith::ellipse

@@ -78,7 +78,7 @@ std::array<TPunkt2, 4> scheitel(const Ellipse& e) {
 
 std::array<TPunkt2, 2> brennpunkte(const Ellipse& e) {
     const TPunkt2 weg = exzentr(e) * (e.stehend() ? TPunkt2{0, 1} : TPunkt2{1, 0});
-    return {e.m + weg, e.m - weg};
+    return e.brennpunkte_vertauscht ? std::array{e.m - weg, e.m + weg} : std::array{e.m + weg, e.m - weg};
 }
 
 double exzentr(const Ellipse& e) {

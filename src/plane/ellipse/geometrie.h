@@ -32,6 +32,8 @@ struct Ellipse {
     TPunkt2 m;
     double a = 0;
     double b = 0;
+    /// F1 is the right or upper focus, unless a task has given that name to the other one.
+    bool brennpunkte_vertauscht = false;
 
     /// Given numbers need not make an ellipse. All that follows expects that they do.
     bool moeglich() const { return a > 0 && b > 0; }
@@ -47,7 +49,7 @@ struct Ellipse {
 
 /// Right, left, top, bottom.
 std::array<TPunkt2, 4> scheitel(const Ellipse& e);
-/// The right or upper one first.
+/// F1 and F2.
 std::array<TPunkt2, 2> brennpunkte(const Ellipse& e);
 /// The distance of the foci from the centre.
 double exzentr(const Ellipse& e);

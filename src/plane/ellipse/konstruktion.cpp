@@ -107,9 +107,6 @@ Anleitung konstr_ellipse_ab(Plot& plot, const Ellipse& e) {
 Anleitung konstr_ellipse_ep(Plot& plot, const Ellipse& e, TPunkt2 p) {
     const auto [f1, f2] = brennpunkte(e);
     const TPunkt2 strahl = p - f2;
-    if (strahl.x == 0) {
-        return {};
-    }
     const TPunkt2 q = p + abstand2(p, f1) / laenge(strahl) * strahl;
     strecke(plot, f1, p);
     zeichne_kreis(plot, p, abstand2(p, f1));
@@ -163,29 +160,29 @@ Anleitung konstr_ellipse_mpq(Plot& plot, const Ellipse& e, TPunkt2 p, TPunkt2 q)
             "    bzgl. Q und Q1 oder P und P1"};
 }
 
-Anleitung konstr_ellipse_ftp(Plot& plot, const std::optional<Ellipse>& e, const Gegeben& gegeben) {
+Anleitung konstr_ellipse_ftp(Plot& plot, const Loesung& e, const Gegeben& gegeben) {
     const Gegeben oben = nach_oben_gespiegelt(gegeben).value_or(gegeben);
     gerade(plot, oben.p, normale(oben.g));
-    strecke(plot, oben.f1, oben.p);
     Anleitung anleitung{
-        "Falls Tangente unterhalb", "Ellipse ==> spiegle diese",        "an y` parallel zur y-Achse durch F",
+        "Falls Tangente unterhalb", "Ellipse ==> spiegle diese",        "an x` parallel zur x-Achse durch F",
         "Zeichne Gerade BF1",       "Zeichne h senkrecht zu t durch B", "h ist Winkelhalbierende",
         "  von <(F1,B,F2) --> F2"};
     if (!e) {
+        strecke(plot, oben.f1, oben.p);
         return anleitung;
     }
-    strecke(plot, 2 * e->m - oben.f1, oben.p);
     return anleitung + konstr_ellipse_ep(plot, *e, oben.p);
 }
 
 /// The foot of the perpendicular from a focus to a tangent lies on the major circle.
-Anleitung konstr_ellipse_ft(Plot& plot, const Ellipse& e, TPunkt2 f1, const TGeradeXyd& t) {
+Anleitung konstr_ellipse_ft(Plot& plot, const Ellipse& e, const TGeradeXyd& t) {
+    const auto [f1, f2] = brennpunkte(e);
     const TPunkt2 h1 = lotfusspunkt(t, f1);
     const TPunkt2 p = spiegelpunkt(t, f1);
     const TPunkt2 b = beruehrpunkt(e, t);
     punkt(plot, h1, " H1");
     strecke(plot, f1, p);
-    strecke(plot, -f1, p);
+    strecke(plot, f2, p);
     strecke(plot, e.m, h1);
     punkt(plot, p, " P");
     punkt(plot, b, "B");
@@ -242,12 +239,13 @@ Anleitung konstr_ellipse_punkt(Plot& plot, const Ellipse& e, TPunkt2 p) {
     strecke(plot, e.m, bild);
     punkt(plot, mittelpunkt2(e.m, bild), " M`");
     thaleskreis(plot, e.m, bild);
-    return {beide_kreise,
-            e.liegend() ? "Strecke P axial; Verh. a/b ->P`" : "Strecke P axial; Verh. b/a ->P`",
-            "Bestimme Mittelpunkt M` von MP`",
-            "Thaleskreis um M` schneidet K1 in T1,T2",
-            dann_standard,
-            siehe_standard};
+    return {
+        beide_kreise,
+        e.liegend() ? "Strecke P axial; Verh. a/b ->P`" : "Strecke P axial; Verh. b/a ->P`",
+        "Bestimme Mittelpunkt M` von MP`",
+        e.stehend() ? "Thaleskreis um M` schneidet K2 in T1,T2" : "Thaleskreis um M` schneidet K1 in T1,T2",
+        dann_standard,
+        siehe_standard};
 }
 
 /// The stretched line, through the fixed point H and through S`, is cut with the major circle.
@@ -291,7 +289,7 @@ Anleitung konstruiere_mit(Plot& plot, Aufgabe aufgabe, const Ellipse& e, const G
         case ellipse_mpq_zeichnen: return konstr_ellipse_mpq(plot, e, geg.p, geg.q);
         case ellipse_fp_zeichnen:
             return Anleitung{"Aus F1,F2 erhält man e !"} + konstr_ellipse_ep(plot, e, geg.p);
-        case ellipse_ft_zeichnen: return senkrecht ? Anleitung{} : konstr_ellipse_ft(plot, e, geg.f1, geg.g);
+        case ellipse_ft_zeichnen: return senkrecht ? Anleitung{} : konstr_ellipse_ft(plot, e, geg.g);
         case ellipse_hat_zeichnen:
         case ellipse_mat_zeichnen: return senkrecht ? Anleitung{} : konstr_ellipse_hat(plot, e, geg.g);
         case ellipse_punkt_zeichnen: return konstr_ellipse_punkt(plot, e, geg.p);
@@ -302,7 +300,7 @@ Anleitung konstruiere_mit(Plot& plot, Aufgabe aufgabe, const Ellipse& e, const G
 
 Anleitung konstruiere(Plot& plot, Aufgabe aufgabe, const Gegeben& gegeben) {
     using enum Aufgabe;
-    const auto e = berechne_ellipse(aufgabe, gegeben);
+    const Loesung e = berechne_ellipse(aufgabe, gegeben);
     if (aufgabe == ellipse_ellipse_zeichnen) {
         return {"Hier keine Konstruktion implementiert !"};
     }

@@ -178,10 +178,12 @@ TEST(EllipseKonstruktion, ItsPointsLieWhereRulerAndCompassPutThem) {
         {ellipse_mab_zeichnen, {standard}, {{5 * w, 2.5}, {5 * w, 0}, {3 * w, 1.5}, {5 * w, 1.5}}},
         {ellipse_mab_zeichnen, {{{}, 3, 5}}, {{5 * w, 2.5}, {0, 2.5}, {3 * w, 1.5}, {3 * w, 2.5}}},
         {ellipse_ep_zeichnen, {.e = 4, .p = {0, -3}}, {{4, -6}}},
+        {ellipse_ep_zeichnen, {.e = 2, .p = {-2, 3}}, {{-2, 8}}},
         {ellipse_mpq_zeichnen,
          {.e1 = {{0, 1}}, .p = {3, 3.4}, .q = {4, 2.8}},
          {{7, 1}, {3, 5}, {4, 4}, {3.5, 4.5}, {2.4, 2.8}}},
         {ellipse_ftp_zeichnen, {.p = {0, -3}, .f1 = {4, 0}, .g = {0, 1, -3}}, {{0, 3}, {4, 6}}},
+        {ellipse_ftp_zeichnen, {.p = {5, 1.5}, .f1 = {5, 0}, .g = {0.5, -1, 1}}, {{7, 0}, {3.8, 2.4}}},
         {ellipse_ft_zeichnen, {.f1 = {4, 0}, .g = {0, 1, 3}}, {{4, 3}, {4, 6}, {0, 3}}},
         {ellipse_hat_zeichnen, {.e1 = standard, .g = {0, 1, 3}}, {{4, 3}, {-4, 3}}},
         {ellipse_punkt_zeichnen, {.e1 = standard, .p = {5, 3}}, {{5, 5}, {2.5, 2.5}, {0, 5}}},
@@ -203,12 +205,15 @@ TEST(EllipseKonstruktion, ItsPointsLieWhereRulerAndCompassPutThem) {
     }
 }
 
-TEST(EllipseKonstruktion, ThePointOfContactIsJoinedToASecondFocusOnTheRight) {
-    const Massstab massstab({}, side);
-    const std::vector<Pixel> strecke{massstab.transform2({4, 0}), massstab.transform2({-4, 6})};
-    const Drawing drawing =
-        mit_konstruktion(ellipse_ftp_zeichnen, {.p = {-4, 6}, .f1 = {-4, 0}, .g = {-1, 2, 16}});
-    EXPECT_THAT(drawing.strokes(), testing::Contains(testing::Field(&Drawing::Stroke::points, strecke)));
+TEST(EllipseKonstruktion, ItsWordsNameWhatIsDrawn) {
+    const auto erwaehnt = [](const std::string& text) {
+        return testing::Contains(testing::Field(&Drawing::Label::text, HasSubstr(text)));
+    };
+    EXPECT_THAT(mit_konstruktion(ellipse_punkt_zeichnen, {.e1 = {{}, 3, 5}, .p = {6, 1}}).labels(),
+                erwaehnt("schneidet K2"));
+    EXPECT_THAT(
+        mit_konstruktion(ellipse_ftp_zeichnen, {.p = {0, -3}, .f1 = {4, 0}, .g = {0, 1, -3}}).labels(),
+        erwaehnt("parallel zur x-Achse durch F"));
 }
 
 // A drag or a click checks nothing, so any data can reach the views.

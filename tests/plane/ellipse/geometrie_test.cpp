@@ -75,11 +75,6 @@ void expect_durch(const Ellipse& e, TPunkt2 p) {
     EXPECT_NEAR(std::hypot((p.x - e.m.x) / e.a, (p.y - e.m.y) / e.b), 1, genau);
 }
 
-void expect_brennpunkt(const Ellipse& e, TPunkt2 f) {
-    const auto [f1, f2] = brennpunkte(e);
-    EXPECT_NEAR(std::min(abstand2(f, f1), abstand2(f, f2)), 0, 1e-6);
-}
-
 TPunkt2 expect_tangente(const Ellipse& e, const TGeradeXyd& t) {
     EXPECT_NEAR(std::abs(t.d - t.x * e.m.x - t.y * e.m.y) / std::hypot(e.a * t.x, e.b * t.y), 1, genau);
     const TPunkt2 b = beruehrpunkt(e, t);
@@ -100,7 +95,7 @@ void expect_passend(Aufgabe aufgabe, const Gegeben& geg, const Ellipse& e) {
         expect_tangente(e, geg.g);
     }
     if (eine_von(ellipse_fp_zeichnen, ellipse_ftp_zeichnen, ellipse_ft_zeichnen)) {
-        expect_brennpunkt(e, geg.f1);
+        expect_near(brennpunkte(e)[0], geg.f1);
     }
     if (eine_von(ellipse_mpq_zeichnen, ellipse_mat_zeichnen)) {
         EXPECT_EQ(e.m, geg.e1.m);
@@ -108,11 +103,11 @@ void expect_passend(Aufgabe aufgabe, const Gegeben& geg, const Ellipse& e) {
     if (eine_von(ellipse_hat_zeichnen, ellipse_mat_zeichnen)) {
         EXPECT_EQ(e.a, geg.e1.a);
     } else if (aufgabe == ellipse_ep_zeichnen) {
-        expect_brennpunkt(e, {geg.e, 0});
+        expect_near(brennpunkte(e)[0], {std::abs(geg.e), 0});
     } else if (aufgabe == ellipse_mpq_zeichnen) {
         expect_durch(e, geg.q);
     } else if (aufgabe == ellipse_fp_zeichnen) {
-        expect_brennpunkt(e, geg.f2);
+        expect_near(brennpunkte(e)[1], geg.f2);
     }
 }
 
