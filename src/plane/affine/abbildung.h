@@ -9,8 +9,7 @@ namespace lumarith::affin {
 using TTrans = TPunkt2;
 
 /// The map x' = a1·x + b1·y + t1, y' = a2·x + b2·y + t2. Its coefficients remember the size of what they were
-/// computed from, so that a map from points, an inverse or a composition is classified as surely as a typed
-/// one.
+/// computed from, so that a map from points, an inverse or a composition is classified as if it were typed.
 struct Abbildung {
     Term a1, a2, b1, b2, t1, t2;
 

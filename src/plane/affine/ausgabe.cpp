@@ -31,7 +31,8 @@ public:
         const auto [x, y] = spalte2(v);
         page_.line(linie(columns(name)) + x, farbe, hoehe_ - 7);
         page_.line(name, farbe, hoehe_ - 7);
-        page_.line(linie(columns(name)) + y, farbe, hoehe_);
+        // The gap keeps two vectors from running into one column.
+        page_.line(linie(columns(name)) + y, farbe, hoehe_ + 4);
     }
 
     void paar(const Text& links, Farbe farbe_links, const std::string& pfeil, const Text& rechts,
@@ -94,8 +95,9 @@ private:
 }  // namespace
 
 Page ergebnisse(const AffZustand& aff) {
-    Page page = Page::auswertung(aff.optionen.schrift_groesse);
+    Page page(aff.optionen.schrift_groesse);
     Fensterschreiber aus(page);
+    aus.zeile("Auswertung:");
     auswertung(aus, aff);
     return page;
 }

@@ -38,7 +38,7 @@ std::array<std::string, 2> spalte2(TPunkt2 v) {
     const std::size_t length = std::max(texte[0].size(), texte[1].size());
     for (std::string& text : texte) {
         const int frei = static_cast<int>(length - text.size());
-        text = "|" + linie(frei / 2) + text + linie(frei - frei / 2) + "|";
+        text.insert(0, "|" + linie(frei / 2)).append(linie(frei - frei / 2) + "|");
     }
     return texte;
 }

@@ -39,10 +39,11 @@ void zeichne_abb_eigenschaften(const Szene& s, bool bueschel) {
     if (k.fixmenge == Fixmenge::punkt) {
         s.plot.punkt(k.f, " F", Farbe::black);
     }
-    if (bueschel && (zwei_richtungen || eine_richtung) && k.name != AbbName::scherstreckung) {
-        zeichne_parallelen_bueschel(s, k.v1, k.v2);
+    if (bueschel && eine_richtung && k.name != AbbName::scherstreckung) {
+        zeichne_parallelen_bueschel(s, k.v1, senkrechte(k.v1));
     }
     if (bueschel && zwei_richtungen) {
+        zeichne_parallelen_bueschel(s, k.v1, k.v2);
         zeichne_parallelen_bueschel(s, k.v2, k.v1);
     }
     if (k.fixgerade1) {
@@ -131,8 +132,10 @@ void zeichne_objekte(const Szene& s, const AffZustand& aff) {
     }
 }
 
-/// Those of the point and of the circle stand one below the other.
-void schreibe_hinweise(Drawing& drawing, const std::vector<Hinweis>& hinweise) {
+/// Those of the point and of the circle stand one below the other, and what both say stands once.
+void schreibe_hinweise(Drawing& drawing, std::vector<Hinweis> hinweise) {
+    const auto gleich = [](const Hinweis& a, const Hinweis& b) { return a.text == b.text; };
+    hinweise.erase(std::unique(hinweise.begin(), hinweise.end(), gleich), hinweise.end());
     double y = drawing.side() - schrifthoehe * std::max(hinweiszeilen, static_cast<int>(hinweise.size()));
     for (const auto& [text, farbe] : hinweise) {
         drawing.note({2, y}, text, farbe);
