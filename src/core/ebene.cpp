@@ -13,6 +13,11 @@ bool parallele_ebenen(const Ebene& e1, const Ebene& e2) {
     return lin_abh2(e1.n(), e2.n()) || (lin_abh3(e1.a(), e1.b(), e2.a()) && lin_abh3(e1.a(), e1.b(), e2.b()));
 }
 
+/// The cross product, made as easy to read as a multiple of it can be.
+Vektor einfache_normale(const Vektor& a, const Vektor& b) {
+    return lesbare_richtung(kuerze3(normalen_vektor(a, b)));
+}
+
 /// The minor of the two normals in the columns u and v.
 double unterdeterminante(const Ebene& e1, const Ebene& e2, Achse u, Achse v) {
     return differenz(e1.n()[u] * e2.n()[v], e1.n()[v] * e2.n()[u]);
@@ -101,7 +106,7 @@ Ebene Ebene::koord_param_ebene(const Vektor& n, double d) {
 }
 
 Ebene Ebene::nf_ebene(const Vektor& p, const Vektor& a, const Vektor& b) {
-    return {kuerze3(normalen_vektor(a, b)), p, a, b};
+    return {einfache_normale(a, b), p, a, b};
 }
 
 Ebene Ebene::hnf_ebene(const Vektor& p, const Vektor& a, const Vektor& b) {
@@ -163,7 +168,7 @@ EbenenSchnitt schnitt_ebene_ebene(const Ebene& e1, const Ebene& e2) {
         const bool gemeinsam = e1.eingesetzt(e2.p()).ist_null() || e2.eingesetzt(e1.p()).ist_null();
         return {gemeinsam ? EbenenLage::identisch : EbenenLage::parallel};
     }
-    return {EbenenLage::schneidend, Gerade{stuetzpunkt(e1, e2), kuerze3(normalen_vektor(e1.n(), e2.n()))}};
+    return {EbenenLage::schneidend, Gerade{stuetzpunkt(e1, e2), einfache_normale(e1.n(), e2.n())}};
 }
 
 }  // namespace lumarith

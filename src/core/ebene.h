@@ -15,7 +15,7 @@ public:
 
     /// From the normal form; the directions are reduced by common whole factors.
     static Ebene koord_param_ebene(const Vektor& n, double d);
-    /// From the parameter form; the normal is reduced by common whole factors.
+    /// From the parameter form; the normal is reduced by common whole factors, or enlarged to be readable.
     static Ebene nf_ebene(const Vektor& p, const Vektor& a, const Vektor& b);
     /// From the parameter form, with a normal of length 1.
     static Ebene hnf_ebene(const Vektor& p, const Vektor& a, const Vektor& b);

@@ -6,6 +6,9 @@
 
 namespace lumarith {
 
+/// The smallest step that a number text shows.
+inline constexpr double letzte_dezimale = 0.001;
+
 /// Is `a / t` a whole number, but for rounding noise?
 bool gehtauf(double a, double t);
 
@@ -13,5 +16,9 @@ bool gehtauf(double a, double t);
 void kuerze(std::span<double> zahlen);
 
 Vektor kuerze3(const Vektor& v);
+
+/// For a direction or normal, whose length is free: `v` itself, or a longer multiple if it is so short that
+/// three decimals would show another direction or none.
+Vektor lesbare_richtung(Vektor v);
 
 }  // namespace lumarith

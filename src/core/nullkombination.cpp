@@ -8,8 +8,6 @@
 namespace lumarith {
 namespace {
 
-constexpr double letzte_dezimale = 0.001;
-
 /// Would rounding leave one digit of the number at most?
 bool zu_klein(double zahl) {
     return std::abs(zahl) < 10 * letzte_dezimale && !gehtauf(zahl, letzte_dezimale);

@@ -1,5 +1,6 @@
 #include "core/spuren.h"
 
+#include "core/kuerzen.h"
 #include "core/zahltext.h"
 
 namespace lumarith {
@@ -66,7 +67,7 @@ std::string gerade_koord_form(const Gerade& g) {
     using enum Achse;
     for (const auto& [null, u, v] : {std::array{z, x, y}, std::array{y, x, z}, std::array{x, y, z}}) {
         if (g.p[null] == 0 && g.a[null] == 0) {
-            return gleichungen(g, null, u, v);
+            return gleichungen({g.p, lesbare_richtung(g.a)}, null, u, v);
         }
     }
     return {};

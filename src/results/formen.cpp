@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/kuerzen.h"
+
 namespace lumarith::auswertung {
 namespace {
 
@@ -26,7 +28,8 @@ void vektor_ausgeben(Ausgabe aus, const Wortlaut& label, const Vektor& v, Farbe 
 }
 
 void gerade_ausgeben(Ausgabe aus, const Wortlaut& label, const Gerade& g, Farbe farbe, Gegeben rolle) {
-    gleichung(aus, label, spalte(g.p, id(rolle)) + " + r" + spalte(g.a, id(rolle, 3)), farbe);
+    const Vektor richtung = rolle ? g.a : lesbare_richtung(g.a);
+    gleichung(aus, label, spalte(g.p, id(rolle)) + " + r" + spalte(richtung, id(rolle, 3)), farbe);
 }
 
 void ebene_nf_ausgeben(Ausgabe aus, const Wortlaut& label, const Ebene& e, Farbe farbe, Gegeben rolle) {

@@ -112,6 +112,22 @@ TEST(Abschnitte, JustTheGivenNumbersCanBeClickedEachOnItsOwnDigits) {
     }
 }
 
+TEST(Abschnitte, AComputedDirectionIsEnlargedWhereThreeDecimalsWouldLoseIt) {
+    const std::pair<Zustand, const char*> faelle[] = {
+        {beispiel(ebene_ebene_zeichnen,
+                  {{e1_pf, {0, 0, 0, 0.1, 0, 0, 0, 0.1, 0}}, {e2_pf, {0, 0, 0, 0, 0.1, 0, 0, 0, 0.1}}}),
+         "s: x =|1| + r|1|"},
+        {beispiel(gerade_gerade_zeichnen, {{g1, {0, 0, 0, 0, 0, 0.005}}, {g2, {0, 1, 0, 0.01, 0, 0}}}),
+         "l:x=|0| + r|1|"},
+        {beispiel(ebene_zeichnen, {{e1_pf, {0, 3, 0, 0, 0, 0.01, 0.02, 0, 0}}}), "Ebene E: |1|x  =  3"},
+        // The trace in z = 0 runs along (1, 2, 0)/700.
+        {beispiel(ebene_zeichnen, {{e1_pf, {0, 0, 0, -0.1, -0.2, 7, 0, 0, 0.1}}}), "z=0; 2.857x-1.429y =0"},
+    };
+    for (const auto& [z, text] : faelle) {
+        EXPECT_THAT(ergebnisse(ausfuehrlich(z)).str(), HasSubstr(text));
+    }
+}
+
 TEST(Abschnitte, NoInputAndNoClickLeadsToAnUndefinedNumber) {
     std::mt19937 zufall(2);
     const std::vector<std::vector<double>> vorraete{
