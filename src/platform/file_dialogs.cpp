@@ -1,6 +1,7 @@
 #include "platform/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 #include "platform/files.h"
 #include "platform/list_dialog.h"
@@ -21,11 +22,27 @@ public:
     }
 
     std::optional<QString> ask() {
-        if (exec() != Accepted || selectedFiles().isEmpty()) {
+        if (exec() != Accepted) {
             return std::nullopt;
         }
-        return selectedFiles().constFirst();
+        return with_quotes_.isEmpty() ? selectedFiles().value(0) : with_quotes_;
     }
+
+protected:
+    /// Qt takes a name with quotation marks for a list of names, and would use what stands between them.
+    void accept() override {
+        const auto* field = findChild<QLineEdit*>("fileNameEdit");
+        const bool qt_must_confirm = acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite);
+        if (field != nullptr && field->text().contains('"') && !qt_must_confirm) {
+            with_quotes_ = directory().absoluteFilePath(field->text());
+            done(Accepted);
+        } else {
+            QFileDialog::accept();
+        }
+    }
+
+private:
+    QString with_quotes_;
 };
 
 }  // namespace

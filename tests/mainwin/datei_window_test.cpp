@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(DateiTest, OnlyAnExplicitNoReplacesAFile) {
-    const std::string name = "Größe <b> & 数 " + std::string(150, 'x');
+    const std::string name = "Größe <b> & \"数\" " + std::string(150, 'x');
     expect_file_dialog(save_caption, name);
     choose(window, cm_daten_speichern);
     const std::string report = content(name);
