@@ -86,6 +86,20 @@ QWidget* output(const Element& element) {
     return edit;
 }
 
+/// Tab stops at the chosen button, and the arrow keys reach the others.
+QRadioButton* radio_button(const std::string& text) {
+    auto* button = new QRadioButton(qt(text));
+    button->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(button, &QRadioButton::toggled, button, [button](bool chosen) {
+        button->setFocusPolicy(chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    return button;
+}
+
+bool is_tab_stop(const QWidget* control) {
+    return (control->focusPolicy() & Qt::TabFocus) != 0;
+}
+
 bool is_box(const Element& element) {
     return element.kind == Kind::group || element.kind == Kind::radios;
 }
@@ -107,17 +121,16 @@ FormDialog::FormDialog(const Form& form, QWidget* parent) : QDialog(parent) {
     // A title bar that is too narrow would cut the caption off.
     layout->addStrut(fontMetrics().horizontalAdvance(windowTitle()) * 6 / 5 + 8 * wide);
 
-    QWidget* previous = nullptr;
+    std::vector<QWidget*> controls;
     for (const auto& [rank, control] : controls_by_rank_) {
-        if (previous != nullptr) {
-            setTabOrder(previous, control);
-        } else {
-            control->setFocus(Qt::TabFocusReason);
-        }
-        previous = control;
+        controls.push_back(control);
     }
-    setTabOrder(previous, buttons->button(QDialogButtonBox::Ok));
-    setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
+    controls.push_back(buttons->button(QDialogButtonBox::Ok));
+    controls.push_back(buttons->button(QDialogButtonBox::Cancel));
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        setTabOrder(controls[i - 1], controls[i]);
+    }
+    (*std::find_if(controls.begin(), controls.end(), is_tab_stop))->setFocus(Qt::TabFocusReason);
 }
 
 void FormDialog::accept() {
@@ -167,14 +180,11 @@ QWidget* FormDialog::build_radios(const Element& element) {
     auto* layout = new QVBoxLayout;
     auto* group = new QButtonGroup(this);
     for (const Element& choice : element.parts) {
-        auto* button = new QRadioButton(qt(choice.text));
+        QRadioButton* button = radio_button(choice.text);
         group->addButton(button, choice.number);
         layout->addWidget(button);
-        // Tab stops at the chosen button, and the arrow keys reach the others.
-        if (choice.number == *element.chosen) {
-            button->setChecked(true);
-            controls_by_rank_.emplace(element.rank, button);
-        }
+        button->setChecked(choice.number == *element.chosen);
+        controls_by_rank_.emplace(element.rank, button);
     }
     write_backs_.emplace_back([group, chosen = element.chosen] { *chosen = group->checkedId(); });
     return titled(element.text, layout);

@@ -49,6 +49,8 @@ QWidget* results_pane(QToolBar* buttons, PageView* view) {
     caption->setContentsMargins(6, 0, 10, 0);
     buttons->addWidget(caption);
     buttons->setIconSize(axis_icon_size);
+    // The style's own mark of the focus would vanish behind the frame of the icon.
+    buttons->setStyleSheet("QToolButton:focus { border: none; background: palette(highlight); }");
 
     auto* pane = new QWidget;
     auto* layout = new QVBoxLayout(pane);

@@ -92,6 +92,18 @@ TEST_F(MainWindowTest, SettingsRefuseBadUnitsAndApplyGoodOnes) {
     choose(window, cm_einstellungen);
 }
 
+TEST_F(MainWindowTest, TabKeepsItsOrderAfterTheArrowKeysHaveChosen) {
+    expect_dialog("Einstellungen", [](QDialog& dialog) {
+        using enum Qt::Key;
+        for (const Qt::Key key : {Key_Tab, Key_Tab, Key_Tab, Key_Down, Key_Down, Key_Tab, Key_7, Key_Tab,
+                                  Key_Tab, Key_Tab, Key_Up, Key_Tab, Key_Return}) {
+            QTest::keyClick(dialog.focusWidget(), key);
+        }
+    });
+    choose(window, cm_einstellungen);
+    EXPECT_EQ(window.zustand().einheitens, (TEinheitens{{10, 10, 10}, Pinsel::light_blue, {7, 0, 0}, 12}));
+}
+
 TEST_F(MainWindowTest, TheRotationDialogTurnsAtEveryAngle) {
     int changes = 0;
     QObject::connect(&signal, &StateSignal::changed, [&] { ++changes; });
