@@ -8,6 +8,11 @@ namespace {
 constexpr double toleranz_punkt = 1e-9;
 constexpr double toleranz_gerade = 1e-8;
 
+/// A product of short vectors is small without being 0, so for them the tolerance shrinks with the lengths.
+bool verschwindet(double produkt, double toleranz, double laengen) {
+    return std::abs(produkt) < toleranz * std::fmin(1, laengen);
+}
+
 /// Asks the directions too: a computed normal may be the small remainder of large terms, with their error.
 bool parallele_ebenen(const Ebene& e1, const Ebene& e2) {
     return lin_abh2(e1.n(), e2.n()) || (lin_abh3(e1.a(), e1.b(), e2.a()) && lin_abh3(e1.a(), e1.b(), e2.b()));
@@ -133,8 +138,8 @@ Vektor ort_ebene(const Ebene& e, double r, double s) {
 }
 
 EbenePunktLage lage_ebene_punkt(const Ebene& e, const Vektor& p) {
-    return std::abs(e.eingesetzt(p).wert()) < toleranz_punkt ? EbenePunktLage::in_ebene
-                                                             : EbenePunktLage::ausserhalb;
+    return verschwindet(e.eingesetzt(p).wert(), toleranz_punkt, laenge(e.n())) ? EbenePunktLage::in_ebene
+                                                                               : EbenePunktLage::ausserhalb;
 }
 
 Vektor lotfusspunkt(const Ebene& e, const Vektor& p) {
@@ -152,8 +157,9 @@ Ebene symmetrische_ebene(const Ebene& e, const Vektor& p) {
 GeradeEbeneSchnitt schnitt_gerade_ebene(const Gerade& g, const Ebene& e) {
     const double zaehler = -e.eingesetzt(g.p).wert();
     const double nenner = skalar_produkt(e.n(), g.a);
-    if (std::abs(nenner) < toleranz_gerade) {
-        return {std::abs(zaehler) < toleranz_gerade ? GeradeEbeneLage::enthalten : GeradeEbeneLage::parallel};
+    if (verschwindet(nenner, toleranz_gerade, laenge(e.n()) * laenge(g.a))) {
+        const bool enthalten = verschwindet(zaehler, toleranz_gerade, laenge(e.n()));
+        return {enthalten ? GeradeEbeneLage::enthalten : GeradeEbeneLage::parallel};
     }
     return {GeradeEbeneLage::schneidend, ort_gerade(g, zaehler / nenner)};
 }

@@ -55,6 +55,13 @@ TEST(Ebene, TolerancesOfPointAndLine) {
     EXPECT_EQ(schnitt_gerade_ebene({{}, {1, 0, 2e-8}}, nf(0, 0, 1, 1)).lage, GeradeEbeneLage::schneidend);
 }
 
+TEST(Ebene, ShortVectorsDoNotMakeALineParallelOrAPointLieInThePlane) {
+    const Ebene boden = Ebene::nf_ebene({}, {0.00001, 0, 0}, {0, 0.00001, 0});
+    EXPECT_EQ(lage_ebene_punkt(boden, {0, 0, 5}), EbenePunktLage::ausserhalb);
+    EXPECT_EQ(schnitt_gerade_ebene({{0, 0, 5}, {0, 0, 0.001}}, boden).lage, GeradeEbeneLage::schneidend);
+    EXPECT_EQ(schnitt_gerade_ebene({{0, 0, 5}, {0.001, 0, 0}}, boden).lage, GeradeEbeneLage::parallel);
+}
+
 TEST(Ebene, PointsAndLinesLieWhereTheyWereBuilt) {
     using enum GeradeEbeneLage;
     Zufall zufall;
