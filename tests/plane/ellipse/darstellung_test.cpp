@@ -213,7 +213,7 @@ TEST(EllipseKonstruktion, ItsWordsNameWhatIsDrawn) {
                 erwaehnt("schneidet K2"));
     EXPECT_THAT(
         mit_konstruktion(ellipse_ftp_zeichnen, {.p = {0, -3}, .f1 = {4, 0}, .g = {0, 1, -3}}).labels(),
-        erwaehnt("parallel zur x-Achse durch F"));
+        erwaehnt("Falls Tangente unterhalb"));
 }
 
 // A drag or a click checks nothing, so any data can reach the views.
