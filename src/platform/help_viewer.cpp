@@ -16,7 +16,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QMainWindow(owner), browser_(new HelpBr
     setCentralWidget(browser_);
     add_buttons();
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
-    resize(QSize(680, 860).boundedTo(screen()->availableSize() * 0.85));
+    resize(QSize(640, 860).boundedTo(screen()->availableSize() * 0.85));
     if (owner != nullptr) {
         // In front of its owner but clear of menu and results, so that an example can be typed and compared.
         setWindowFlags(Qt::Dialog);
