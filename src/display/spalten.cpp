@@ -26,6 +26,11 @@ TVstr operator+(const Text& left, const TVstr& right) {
     return TVstr{.y = left} + right;
 }
 
+TVstr in_strichen(const TVstr& formel) {
+    const TVstr strich{"|", "|", "|"};
+    return strich + formel + strich;
+}
+
 TVstr vekt_str(const Vektor& v, const Clickable& first) {
     const TVstr texte{zahl_text(v.x, first), zahl_text(v.y, first + 1), zahl_text(v.z, first + 2)};
     const int length = texte.length();
@@ -33,8 +38,7 @@ TVstr vekt_str(const Vektor& v, const Clickable& first) {
 }
 
 TVstr spalte(const Vektor& v, const Clickable& first) {
-    const TVstr strich{"|", "|", "|"};
-    return strich + vekt_str(v, first) + strich;
+    return in_strichen(vekt_str(v, first));
 }
 
 }  // namespace lumarith

@@ -22,6 +22,9 @@ TVstr operator+(TVstr left, const TVstr& right);
 TVstr operator+(TVstr left, const Text& right);
 TVstr operator+(const Text& left, const TVstr& right);
 
+/// The formula between two bars of its own height.
+TVstr in_strichen(const TVstr& formel);
+
 /// The three components, right-aligned. They get `first` and the ids that follow it.
 TVstr vekt_str(const Vektor& v, const Clickable& first = {});
 /// The same between bars.

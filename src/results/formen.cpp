@@ -46,8 +46,7 @@ void ebene_pf_ausgeben(Ausgabe aus, const Wortlaut& label, const Ebene& e, Farbe
 }
 
 void kugel_m_ausgeben(Ausgabe aus, const Wortlaut& label, const Kugel& k, Farbe farbe, Gegeben rolle) {
-    const TVstr strich{"|", "|", "|"};
-    const TVstr betrag = strich + "x-" + spalte(k.m(), id(rolle)) + strich;
+    const TVstr betrag = in_strichen("x-" + spalte(k.m(), id(rolle)));
     gleichung(aus, label, betrag + TVstr{"2", " = "} + zahl_text(k.r(), id(rolle, 3)) + TVstr{"2"}, farbe);
 }
 

@@ -20,11 +20,10 @@ TVstr abb_str(TPunkt2 v, const Clickable& first) {
 
 void Schreiber::gleichung(const std::string& name, const Abbildung& abb, Farbe farbe,
                           const Clickable& first) {
-    const TVstr strich{"|", "|", "|"};
     const TMatrix m = abb.m();
-    const TVstr formel = name + strich + abb_str({m.a1, m.a2}, first) + " " +
-                         abb_str({m.b1, m.b2}, first + 2) + strich + wort("*x + ", "·x + ") + strich +
-                         abb_str(abb.t(), first + 4) + strich;
+    const TVstr matrix = abb_str({m.a1, m.a2}, first) + " " + abb_str({m.b1, m.b2}, first + 2);
+    const TVstr formel =
+        name + in_strichen(matrix) + wort("*x + ", "·x + ") + in_strichen(abb_str(abb.t(), first + 4));
     for (const Text& reihe : {formel.x, formel.y, formel.z}) {
         text(reihe, farbe);
     }

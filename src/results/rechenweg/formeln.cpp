@@ -9,8 +9,6 @@
 namespace lumarith::rechenweg {
 namespace {
 
-const TVstr strich{"|", "|", "|"};
-
 /// A bar on the middle line alone, which marks the length of the vector beside it.
 TVstr betrag(const Vektor& v) {
     return "|" + spalte(v) + "|";
@@ -44,12 +42,16 @@ Text ausgabe_punkt(const Vektor& p, const std::string& s) {
     return s + punkt_text(p);
 }
 
+TVstr geradenterm(const Gerade& g, const std::string& parameter) {
+    return spalte(g.p) + " + " + parameter + " " + spalte(g.a);
+}
+
 TVstr ausgabe_gerade(const Gerade& g, const std::string& s) {
     return s + " x = " + spalte(g.p) + " + r" + spalte(g.a);
 }
 
 TVstr ausgabe_ebene(const Ebene& e, const std::string& s) {
-    return s + spalte(e.p()) + " + r " + spalte(e.a()) + " + s " + spalte(e.b());
+    return s + geradenterm({e.p(), e.a()}) + " + s " + spalte(e.b());
 }
 
 TVstr ausgabe_nf_ebene(const Ebene& e, const std::string& s) {
@@ -57,7 +59,7 @@ TVstr ausgabe_nf_ebene(const Ebene& e, const std::string& s) {
 }
 
 TVstr ausgabe_kugel(const Kugel& k, const std::string& s) {
-    return s + strich + " x - " + spalte(k.m()) + TVstr{"|²", "| = " + quadrat(k.r()), "|"};
+    return s + in_strichen(" x - " + spalte(k.m())) + TVstr{"²", " = " + quadrat(k.r())};
 }
 
 TVstr ausgabe_vekt_betrag(const Vektor& v, const std::string& s) {
@@ -81,7 +83,7 @@ Lines ausgabe_wurzel(const std::string& s, const std::string& radikand, const st
 Lines ausgabe_skalar_produkt(const std::string& s, const Vektor& v1, const Vektor& v2, Winkelart art) {
     const bool spitz = art == Winkelart::spitz;
     const TVstr produkt = spalte(v1) + " ° " + spalte(v2);
-    const TVstr zaehler = spitz ? strich + produkt + strich : " " + produkt;
+    const TVstr zaehler = spitz ? in_strichen(produkt) : " " + produkt;
     const TVstr nenner = betrag(v1) + " " + betrag(v2);
     const double wert = skalar_produkt(v1, v2);
     const Text z = spitz && wert < 0 ? "|" + zstr(wert) + "|" : zstr(wert);

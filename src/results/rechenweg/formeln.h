@@ -19,6 +19,8 @@ std::string linearform(const Vektor& koeffizienten, const Tripel<std::string>& n
 std::string probe(bool richtig);
 
 Text ausgabe_punkt(const Vektor& p, const std::string& s);
+/// The right side of the equation of a line.
+TVstr geradenterm(const Gerade& g, const std::string& parameter = "r");
 TVstr ausgabe_gerade(const Gerade& g, const std::string& s);
 /// The parameter form.
 TVstr ausgabe_ebene(const Ebene& e, const std::string& s);

@@ -125,12 +125,12 @@ Lines schnitt_mit_g2(const Objekte& o, const Transversale& t, const TVstr& eh) {
     return {
         "Diese Ebene schneidet die zweite Gerade g2 in F2.",
         leer(),
-        " " + eh + " = " + spalte(o.g2.p) + " + t " + spalte(o.g2.a),
+        " " + eh + " = " + geradenterm(o.g2, "t"),
         leer(),
         ausgabe_punkt(*t.f2, "Man erhält als Schnittpunkt: F2"),
         leer(2),
         "Bestimme die Gleichung der Geraden l(P,F2):",
-        "l: x = " + spalte(o.p) + " + r " + spalte(*t.f2 - o.p) + "   (*)",
+        "l: x = " + geradenterm({o.p, *t.f2 - o.p}) + "   (*)",
         "und schneide diese mit der Geraden g1:",
         fusspunkt_auf_g1(t.f1),
     };
@@ -288,7 +288,7 @@ Lines gerade_punkt_ergebnisse(const Objekte& o) {
         ausgabe_punkt(o.p, "     Punkt P"),
         leer(2),
         "Punkt P eingesetzt in die Geradengleichung von g:",
-        " " + spalte(o.p) + " = " + spalte(g.p) + " + r " + spalte(g.a),
+        " " + spalte(o.p) + " = " + geradenterm(g),
         "Dies liefert drei Gleichungen für r !",
     };
     if (punkt_auf_gerade(g, o.p)) {
@@ -322,7 +322,7 @@ Lines gerade_gerade_ergebnisse(const Objekte& o) {
         ausgabe_gerade(h, "Gerade g2:"),
         leer(),
         "Setze die beiden Gleichungen gleich !",
-        " " + spalte(g.p) + " + r " + spalte(g.a) + " = " + spalte(h.p) + " + s " + spalte(h.a),
+        " " + geradenterm(g) + " = " + geradenterm(h, "s"),
         lage_der_geraden(g, h),
     };
 }

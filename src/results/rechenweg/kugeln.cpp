@@ -104,6 +104,7 @@ Lines schnitt_mit_der_ebene(const Ebene& e, const Kugel& k) {
         };
     }
     const Ebene nf = normalenform(e);
+    const Gerade lot{k.m(), nf.n()};
     const double radius = schnittkreis(e, k).r;
     return {
         "Die Ebene E schneidet oder berührt die Kugel,",
@@ -111,11 +112,10 @@ Lines schnitt_mit_der_ebene(const Ebene& e, const Kugel& k) {
         "radius r ist.",
         "Bestimme die Gerade g durch M, senkrecht zur Ebene",
         leer(),
-        ausgabe_gerade({k.m(), nf.n()}, "Gerade g: "),
+        ausgabe_gerade(lot, "Gerade g: "),
         leer(),
         "und setze diese in die Normalenform von E ein.",
-        "  " + spalte(nf.n()) + " * (" + spalte(k.m()) + " + r " + spalte(nf.n()) + ") - " + operand(nf.d()) +
-            " = 0",
+        "  " + spalte(nf.n()) + " * (" + geradenterm(lot) + ") - " + operand(nf.d()) + " = 0",
         "Dies liefert den Mittelpunkt M` des Schnittkreises",
         "Mittels Pythagoras r`² = r² - e² erhält man den",
         "Radius des Schnittkreises:",

@@ -178,7 +178,7 @@ Lines tetraeder_ergebnisse(const Objekte& o) {
         "Berechnung des Höhenfußpunktes H:",
         "Lotgerade l von S auf die Dreiecksfläche:",
         "Normalenvektor von E ist Richtungsvektor von l:",
-        "==>  l: x = " + spalte(o.s) + " + r " + spalte(e.n()),
+        "==>  l: x = " + geradenterm({o.s, e.n()}),
         "schneide diese Lotgerade l mit der Dreiecks-",
         ausgabe_punkt(t.hoehenfusspunkt, "ebene E(PQR) ==>  H"),
     };
