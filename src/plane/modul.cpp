@@ -7,6 +7,14 @@ constexpr int knopfschritt = 2;
 
 }  // namespace
 
+Feld als_text(double wert) {
+    return {feldtext(wert)};
+}
+
+TPunkt2s als_text(TPunkt2 p) {
+    return {als_text(p.x), als_text(p.y)};
+}
+
 bool Einheitentexte::gueltig() const {
     return str_to_einheiten(x) && str_to_einheiten(y);
 }

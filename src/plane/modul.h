@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/punkt2.h"
 #include "core/zustand.h"
 #include "display/form.h"
 #include "display/menu.h"
@@ -11,6 +12,22 @@
 namespace lumarith {
 
 // What the triangle and the affine maps have in common.
+
+/// A number as it stands in a field of a dialog, kept as typed.
+struct Feld {
+    std::string text = "0";
+
+    double wert() const { return str_to_wert(text); }
+};
+
+struct TPunkt2s {
+    Feld x, y;
+
+    TPunkt2 wert() const { return {x.wert(), y.wert()}; }
+};
+
+Feld als_text(double wert);
+TPunkt2s als_text(TPunkt2 p);
 
 /// The units as the settings dialog of a module shows them. They follow that module's commands only.
 struct Einheitentexte {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/drag.h"
+#include "plane/gerade_xyd.h"
 
 namespace lumarith {
 namespace {
@@ -102,9 +103,8 @@ void Plot::gerade(TPunkt2 p, TPunkt2 richtung, Pen pen) {
 }
 
 void Plot::gerade(const TGeradeXyd& g, Pen pen) {
-    const TPunkt2 n{g.x, g.y};
-    if (!ist_nullvektor(n)) {
-        gerade(g.d / s_produkt(n, n) * n, senkrechte(n), pen);
+    if (hat_normale(g)) {
+        gerade(lotfusspunkt(g, {}), senkrechte(normale(g)), pen);
     }
 }
 

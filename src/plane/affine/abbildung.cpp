@@ -64,11 +64,11 @@ std::optional<Abbildung> berechne_aff_gln_p3(const Punktpaar& p, const Punktpaar
 
 std::optional<Abbildung> berechne_aff_gln_pg(const Punktpaar& p, const TGeradeXyd& g_fix_p) {
     // Every point moves along P' - P, in proportion to how far it is from the line.
-    const auto [x, y, d] = g_fix_p;
-    const double abstand = (Term(x) * p.p.x + Term(y) * p.p.y - d).wert();
+    const double abstand = eingesetzt(g_fix_p, p.p).wert();
     if (abstand == 0) {
         return std::nullopt;
     }
+    const auto [x, y, d] = g_fix_p;
     const Term ux = (Term(p.bild.x) - p.p.x) / abstand;
     const Term uy = (Term(p.bild.y) - p.p.y) / abstand;
     return Abbildung{1 + ux * x, uy * x, ux * y, 1 + uy * y, -ux * d, -uy * d};

@@ -2,14 +2,6 @@
 
 namespace lumarith::affin {
 
-Feld als_text(double wert) {
-    return {feldtext(wert)};
-}
-
-TPunkt2s als_text(TPunkt2 p) {
-    return {als_text(p.x), als_text(p.y)};
-}
-
 std::string beschriftung(DefPunkt p) {
     constexpr JeDefPunkt<const char*> namen{{"P1", "P1`", "P2", "P2`", "P3", "P3`", "F1", "F2"}};
     return namen[p];
@@ -69,7 +61,7 @@ void AffZustand::setze_punkt(TPunkt2 p) {
     passe_radius_an();
 }
 
-void AffZustand::setze_ecke(std::size_t ecke, TPunkt2 p) {
+void AffZustand::setze_ecke(Ecke ecke, TPunkt2 p) {
     if (dreieck) {
         (*dreieck)[ecke] = p;
         texte.dreieck[ecke] = als_text(p);

@@ -11,19 +11,6 @@
 
 namespace lumarith::affin {
 
-/// A number as it stands in a field of a dialog, kept as typed.
-struct Feld {
-    std::string text = "0";
-
-    double wert() const { return str_to_wert(text); }
-};
-
-struct TPunkt2s {
-    Feld x, y;
-
-    TPunkt2 wert() const { return {x.wert(), y.wert()}; }
-};
-
 struct TGerades {
     Feld gx, gy, gd;
 
@@ -38,9 +25,6 @@ struct TGln {
         return {a.x.wert(), a.y.wert(), b.x.wert(), b.y.wert(), t.x.wert(), t.y.wert()};
     }
 };
-
-Feld als_text(double wert);
-TPunkt2s als_text(TPunkt2 p);
 
 /// The points that can define map 1.
 enum class DefPunkt { p1, p1str, p2, p2str, p3, p3str, f1, f2 };
@@ -145,7 +129,7 @@ struct AffZustand {
 
     // What the mouse does to an object that is shown. The texts of its dialog follow.
     void setze_punkt(TPunkt2 p);
-    void setze_ecke(std::size_t ecke, TPunkt2 p);
+    void setze_ecke(Ecke ecke, TPunkt2 p);
     void setze_gerade(const TGeradeXyd& g);
     void setze_mittelpunkt(TPunkt2 m);
     void setze_radius(double r);

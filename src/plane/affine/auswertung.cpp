@@ -3,7 +3,6 @@
 #include "plane/affine/eigenschaften.h"
 #include "plane/affine/farben.h"
 #include "plane/affine/klick.h"
-#include "plane/winkel2.h"
 
 namespace lumarith::affin {
 namespace {
@@ -15,10 +14,10 @@ void punkt_bild_punkt(Schreiber& aus, const std::string& name, const Abbildung& 
 }
 
 std::string aufgeloest(const TGeradeXyd& g) {
-    if (g.y == 0) {
+    if (ist_senkrecht(g)) {
         return "x = " + zstr(g.d / g.x);
     }
-    return "y = " + (g.x != 0 ? zstr(-g.x / g.y) + "·x + " : "") + "(" + zstr(g.d / g.y) + ")";
+    return "y = " + (ist_waagerecht(g) ? "" : zstr(-g.x / g.y) + "·x + ") + "(" + zstr(g.d / g.y) + ")";
 }
 
 void gerade_xyd(Schreiber& aus, const Text& name, const TGeradeXyd& g, Farbe farbe,
@@ -55,15 +54,14 @@ void abb_art(Schreiber& aus, const Vorgabe& vorgabe) {
 }
 
 void alle_winkel(Schreiber& aus, const Dreieck& abc) {
-    const auto winkel = [&](const char* name, TPunkt2 p, TPunkt2 scheitel, TPunkt2 r) {
-        const auto grad = winkel_drei_punkte(p, scheitel, r);
+    const auto winkel = [&](const char* name, Ecke ecke) {
+        const auto grad = innenwinkel(abc, ecke);
         aus.text(name + (grad ? zstr(*grad) : "----"), urbildfarbe);
     };
-    const auto [a, b, c] = abc;
     aus.zeile("Dreieckswinkel:");
-    winkel(" <a = ", c, a, b);
-    winkel(" <ß = ", a, b, c);
-    winkel(" <g = ", b, c, a);
+    winkel(" <a = ", 0);
+    winkel(" <ß = ", 1);
+    winkel(" <g = ", 2);
 }
 
 double flaechenfaktor(const Abbildung& abb) {

@@ -4,16 +4,12 @@
 #include <optional>
 
 #include "core/punkt2.h"
+#include "plane/dreieck.h"
+#include "plane/gerade_xyd.h"
 
 namespace lumarith::affin {
 
 // The elementary geometry of the plane that figures and results of the affine maps need.
-
-using Dreieck = std::array<TPunkt2, 3>;
-
-inline bool hat_normale(const TGeradeXyd& g) {
-    return g.x != 0 || g.y != 0;
-}
 
 /// The line through `p` along `r`.
 TGeradeXyd gerade_durch(TPunkt2 p, TPunkt2 r);

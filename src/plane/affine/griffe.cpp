@@ -77,14 +77,14 @@ Zug greife_gerade(const Zugriff& z) {
     }
     const TGeradeXyd g = *z.aff.gerade;
     const TPunkt2 h = z.massstab.punkt_verschieben(z.maus);
-    const TPunkt2 q = g.y != 0 ? TPunkt2{h.x, (g.d - g.x * h.x) / g.y} : TPunkt2{g.d / g.x, h.y};
+    const TPunkt2 q = ist_senkrecht(g) ? punkt_bei_y(g, h.y) : punkt_bei_x(g, h.x);
     if (!z.massstab.trifft(rounded(z.massstab.transform2(h)), q)) {
         return {};
     }
     z.aff.h = q;
     return [z, g](Pixel ziel) {
         const TPunkt2 p = z.massstab.punkt_verschieben(ziel);
-        z.aff.setze_gerade({g.x, g.y, s_produkt({g.x, g.y}, p)});
+        z.aff.setze_gerade({g.x, g.y, s_produkt(normale(g), p)});
         z.aff.h = p;
     };
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/zahltext.h"
+#include "plane/gerade_xyd.h"
 #include "plane/lesbar.h"
 
 namespace lumarith::affin {
@@ -43,7 +44,7 @@ std::array<std::string, 2> spalte2(TPunkt2 v) {
 }
 
 TGeradeXyd lesbar(const TGeradeXyd& g) {
-    const double teiler = teiler_zum_lesen({g.x, g.y});
+    const double teiler = teiler_zum_lesen(normale(g));
     return {g.x / teiler, g.y / teiler, g.d / teiler};
 }
 

@@ -244,7 +244,7 @@ void ausgabe_ellipse_gerade(Page& page, const Ellipse& e, const TGeradeXyd& g) {
     }
     ausgabe_brennpunkte(page, e);
     page.text("Gerade g:", rot);
-    if (!ist_nullvektor(normale(g))) {
+    if (hat_normale(g)) {
         abschluss(page, "g:" + geraden_text(g), rot);
         page.erg();
         ausgabe_schnitt(page, e, g);

@@ -94,7 +94,7 @@ Ellipse berechne_ellipse_hat(const Gegeben& gegeben) {
 Ellipse kandidat(Aufgabe aufgabe, const Gegeben& gegeben) {
     using enum Aufgabe;
     const auto& [e1, e2, e, p, q, f1, f2, t] = gegeben;
-    const bool ohne_tangente = ist_nullvektor(normale(t));
+    const bool ohne_tangente = !hat_normale(t);
     switch (aufgabe) {
         case ellipse_ep_zeichnen: return berechne_ellipse_ep(e, p);
         case ellipse_mpq_zeichnen: return berechne_ellipse_mpq(e1.m, p, q);

@@ -206,7 +206,7 @@ void dataus_ellipse_gerade(Report& report, const Ellipse& e, const TGeradeXyd& g
     }
     report.text("  Brennpunkte:");
     punkte(report, "  ", einzug_gegeben, 'F', brennpunkte(e));
-    if (ist_nullvektor(normale(g))) {
+    if (!hat_normale(g)) {
         return report.text("  Gerade   g:");
     }
     report.text("  Gerade   g:" + geraden_text(g));

@@ -122,7 +122,7 @@ void zeichne_ellipse_punkt(Plot& plot, const Ellipse& e, TPunkt2 p) {
 void zeichne_ellipse_gerade(Plot& plot, const Ellipse& e, const TGeradeXyd& g) {
     zeichne_ellipse_ab(plot, e);
     plot.gerade(g, rot);
-    if (!e.moeglich() || ist_nullvektor(normale(g))) {
+    if (!e.moeglich() || !hat_normale(g)) {
         return;
     }
     const Schnitt schnitt = schnitt_ellipse_gerade(e, g);

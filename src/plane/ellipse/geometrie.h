@@ -4,28 +4,11 @@
 #include <optional>
 
 #include "core/punkt2.h"
+#include "plane/gerade_xyd.h"
 
 namespace lumarith::ellipse {
 
 // The lines asked about here have a normal that is not null.
-
-inline bool ist_senkrecht(const TGeradeXyd& g) {
-    return g.y == 0;
-}
-inline bool ist_waagerecht(const TGeradeXyd& g) {
-    return g.x == 0;
-}
-inline TPunkt2 normale(const TGeradeXyd& g) {
-    return {g.x, g.y};
-}
-/// The left side of the equation at `p`, less the right side.
-Term eingesetzt(const TGeradeXyd& g, TPunkt2 p);
-TPunkt2 lotfusspunkt(const TGeradeXyd& g, TPunkt2 p);
-TPunkt2 spiegelpunkt(const TGeradeXyd& g, TPunkt2 p);
-/// The point with that x on a line that is not vertical.
-TPunkt2 punkt_bei_x(const TGeradeXyd& g, double x);
-/// The point with that y on a line that is not horizontal.
-TPunkt2 punkt_bei_y(const TGeradeXyd& g, double y);
 
 /// ((x - m.x)/a)² + ((y - m.y)/b)² = 1. Either semi-axis may be the larger one.
 struct Ellipse {

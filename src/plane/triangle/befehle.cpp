@@ -8,8 +8,8 @@
 namespace lumarith::dreieck {
 namespace {
 
-Form::Element punktzeile(const char* anfang, Punkttexte& texte) {
-    return form::row({anfang, form::field(texte.x), "/", form::field(texte.y), ")"});
+Form::Element punktzeile(const char* anfang, TPunkt2s& texte) {
+    return form::row({anfang, form::field(texte.x.text), "/", form::field(texte.y.text), ")"});
 }
 
 void verschiebe_ecken(Daten& daten, const Dreieck& neu) {
@@ -17,7 +17,7 @@ void verschiebe_ecken(Daten& daten, const Dreieck& neu) {
         daten.dreieck = neu;
     }
     for (const Ecke e : ecken) {
-        daten.dreieck_data[e] = {feldtext(daten.dreieck[e].x), feldtext(daten.dreieck[e].y)};
+        daten.dreieck_data[e] = als_text(daten.dreieck[e]);
     }
 }
 
@@ -42,7 +42,7 @@ void eingabe(Daten& daten, Dialogs& dialogs) {
     }
     daten.dreieck_data = texte;
     for (const Ecke e : ecken) {
-        daten.dreieck[e] = {str_to_wert(texte[e].x), str_to_wert(texte[e].y)};
+        daten.dreieck[e] = texte[e].wert();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "plane/modul.h"
 #include "plane/triangle/geometrie.h"
@@ -23,11 +22,6 @@ struct BesondereLinien {
 /// Names a vertex in a `NumberId`.
 enum class Eckpunkt { a, b, c };
 
-struct Punkttexte {
-    std::string x;
-    std::string y;
-};
-
 /// The state of the triangle module, which all of its frames share. Units, grid and origin are in `Zustand`.
 struct Daten {
     Dreieck dreieck{{{-3, -1}, {3, -1}, {0, 6}}};
@@ -37,7 +31,7 @@ struct Daten {
     int ds_grad = 14;
 
     // What the two dialogs open with.
-    std::array<Punkttexte, 3> dreieck_data{{{"-3", "-1"}, {"3", "-1"}, {"0", "6"}}};
+    std::array<TPunkt2s, 3> dreieck_data{als_text(dreieck[0]), als_text(dreieck[1]), als_text(dreieck[2])};
     Einheitentexte einheitentexte;
     int schriftgrad_wahl = 14;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "plane/winkel2.h"
-
 namespace lumarith::dreieck {
 namespace {
 
@@ -60,10 +58,6 @@ double seitenlaenge(const Dreieck& d, Ecke e) {
 
 TPunkt2 seitenmitte(const Dreieck& d, Ecke e) {
     return mittelpunkt2(d[naechste(e)], d[vorige(e)]);
-}
-
-std::optional<double> innenwinkel(const Dreieck& d, Ecke e) {
-    return winkel_drei_punkte(d[naechste(e)], d[e], d[vorige(e)]);
 }
 
 std::optional<TPunkt2> hoehenfusspunkt(const Dreieck& d, Ecke e) {

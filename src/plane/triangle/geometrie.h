@@ -5,22 +5,11 @@
 #include <string>
 
 #include "core/punkt2.h"
+#include "plane/dreieck.h"
 
 namespace lumarith::dreieck {
 
-/// The vertices A, B and C. They may lie on one line, or even coincide.
-using Dreieck = std::array<TPunkt2, 3>;
-
-/// A vertex, as an index into `Dreieck`. It also stands for the side opposite to it.
-using Ecke = std::size_t;
 inline constexpr std::array<Ecke, 3> ecken{0, 1, 2};
-
-constexpr Ecke naechste(Ecke e) {
-    return (e + 1) % 3;
-}
-constexpr Ecke vorige(Ecke e) {
-    return (e + 2) % 3;
-}
 
 /// The name of what belongs to a side: "Ma", "Mb" or "Mc" for "M".
 inline std::string mit_index(const std::string& name, Ecke e) {
@@ -40,7 +29,6 @@ bool ecken_verschieden(const Dreieck& d);
 
 double seitenlaenge(const Dreieck& d, Ecke e);
 TPunkt2 seitenmitte(const Dreieck& d, Ecke e);
-std::optional<double> innenwinkel(const Dreieck& d, Ecke e);
 std::optional<TPunkt2> hoehenfusspunkt(const Dreieck& d, Ecke e);
 /// Where the bisector of the angle meets the opposite side.
 std::optional<TPunkt2> winkelhalbierendenfusspunkt(const Dreieck& d, Ecke e);

@@ -17,7 +17,7 @@ TEST(DreieckBefehle, ADraggedVertexStopsShortOfAnother) {
     drag.move({140, 220});
 
     EXPECT_EQ(daten.dreieck, (Dreieck{{{-3, -1}, {-2.5, -1}, {0, 6}}}));
-    EXPECT_EQ(daten.dreieck_data[1].x, "-2.5");
+    EXPECT_EQ(daten.dreieck_data[1].x.text, "-2.5");
     EXPECT_FALSE(greife(daten, ansicht, {209, 80}, side).move);
 }
 
@@ -42,7 +42,7 @@ TEST(DreieckBefehle, AClickDoesNotMakeVerticesCoincideEvenThroughRounding) {
     aendere_zahl(daten, NumberId(Eckpunkt::c, 1), 1);
 
     EXPECT_EQ(daten.dreieck, (Dreieck{{{0.1, 0}, {1.1, 0}, {0, 7}}}));
-    EXPECT_EQ(daten.dreieck_data[2].y, "7");
+    EXPECT_EQ(daten.dreieck_data[2].y.text, "7");
 }
 
 }  // namespace
