@@ -18,6 +18,8 @@ public:
         }
     }
 
+    void leerzeile(int /*blanks*/) override {}
+
     void geg() override {
         titelzeile_ = page_.cursor().y;
         page_.line("Geg:", Farbe::underline, 2 * hoehe_);
@@ -70,6 +72,7 @@ public:
         }
     }
 
+    void leerzeile(int blanks) override { report_.text(linie(blanks)); }
     void geg() override { report_.text("Geg:"); }
     void titel(const std::string& name) override { report_.text(name); }
 

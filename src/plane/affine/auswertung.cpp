@@ -73,11 +73,11 @@ void dreieck(Schreiber& aus, const Abbildung& abb, const Dreieck& abc, bool wink
     punkt_bild_punkt(aus, "A", abb, abc[0], NumberId(Objekt::dreieck, 0));
     punkt_bild_punkt(aus, "B", abb, abc[1], NumberId(Objekt::dreieck, 2));
     punkt_bild_punkt(aus, "C", abb, abc[2], NumberId(Objekt::dreieck, 4));
-    aus.zeile("", " ");
+    aus.leerzeile(1);
     if (winkel_zeigen) {
         alle_winkel(aus, abc);
     }
-    aus.zeile("", " ");
+    aus.leerzeile(1);
     aus.zeile("Dreiecksdaten:");
     aus.text("Fläche:A =" + zstr(dreiecks_flaeche(abc)), urbildfarbe);
     aus.text("BildFl:A`=" + zstr(flaechenfaktor(abb) * dreiecks_flaeche(abc)), bildfarbe);

@@ -201,8 +201,9 @@ void Eigenschaften::normal_form() const {
         aus_.zeile("Streckfaktor=" + zstr(k_.drehung->streckfaktor));
         aus_.zeile("Drehwinkel  =" + zstr(k_.drehung->drehwinkel));
     } else {
-        aus_.zeile("", " ");
-        aus_.zeile("", " ");
+        const bool eulerform = k_.fall != Eigenfall::eine_richtung && k_.fixmenge != Fixmenge::leer;
+        aus_.leerzeile(1);
+        aus_.leerzeile(eulerform ? 0 : 1);
     }
     aus_.underline();
 }

@@ -18,6 +18,8 @@ public:
     virtual bool im_fenster() const = 0;
     /// An empty text writes nothing.
     virtual void text(const Text& inhalt, Farbe farbe) = 0;
+    /// A line of that many blanks, in the report only.
+    virtual void leerzeile(int blanks) = 0;
     virtual void geg() = 0;
     /// The name of the map: in the window beside "Geg:", in the report on a line of its own.
     virtual void titel(const std::string& name) = 0;

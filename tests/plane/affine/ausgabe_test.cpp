@@ -232,6 +232,20 @@ TEST(AffinAusgabe, EachKindIsWordedInBothPlaces) {
     }
 }
 
+TEST(AffinAusgabe, OnlyTheEulerNormalFormEndsWithALineWithoutABlank) {
+    for (const auto& [abb, eulerform] :
+         std::initializer_list<std::pair<Abbildung, bool>>{{{2, 0, 0, 3}, true},
+                                                           {{1, 0, 0, -1}, true},
+                                                           {{2, 0, 0, 2}, true},
+                                                           {{2, 0, 1, 2}, false},
+                                                           {{1, 0, 0, 2, 2, 1}, false},
+                                                           {{1, 0, 0, 1, 1, 1}, false}}) {
+        AffZustand aff = mit(abb);
+        aff.optionen.normal_form_zeigen = true;
+        EXPECT_THAT(save_aff_daten(aff).str(), HasSubstr(eulerform ? "|\n \n \n\n---" : "|\n \n \n \n---"));
+    }
+}
+
 TEST(AffinAusgabe, WhatDoesNotExistIsLeftOut) {
     AffZustand aff = mit({1, 0, 0, 0});
     zeige_alles(aff);
