@@ -176,6 +176,9 @@ void eingabe_kreis_m_p(AffZustand& aff, Dialogs& dialogs) {
     aff.kreis_m_p_abbilden = dialogs.ask(form, fehler2());
     if (aff.kreis_m_p_abbilden) {
         aff.punkt = texte.kreis_p.wert();
+        if (aff.punkt_abbilden) {
+            texte.punkt = texte.kreis_p;
+        }
         aff.kreis = TKreis2{texte.kreis_m.wert()};
         aff.passe_radius_an();
     } else {

@@ -16,7 +16,7 @@ Element punktfelder(const std::string& name, TPunkt2s& p) {
 }
 
 Element geradenfelder(TGerades& g) {
-    return row({" g:", field(g.gx.text), " · x + ", field(g.gy.text), " · y = ", field(g.gd.text)});
+    return row({" g:", field(g.gx.text), " · x ", "+ ", field(g.gy.text), " · y = ", field(g.gd.text)});
 }
 
 Element vektorfelder(TPunkt2s& v) {

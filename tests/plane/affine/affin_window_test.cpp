@@ -220,6 +220,8 @@ TEST_F(AffinWindowTest, ACircleKeepsPassingThroughItsPoint) {
     gib_ein(301, "Punkt -> BildPunkt", {"0", "-2"});
     expect_kreis("4/1", "0/-2", "5");
     brich_ab(306, "DIALOG_1", {"4", "1", "0", "-2"});
+    gib_ein(306, "DIALOG_1", {"1", "1", "7", "3"});
+    brich_ab(301, "Punkt -> BildPunkt", {"7", "3"});
 }
 
 TEST_F(AffinWindowTest, TheCalculatorsShareTheirMatrix) {
