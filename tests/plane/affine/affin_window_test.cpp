@@ -303,6 +303,8 @@ TEST_F(AffinWindowTest, SavesAndPrints) {
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_THAT(datei.readAll().toStdString(), HasSubstr("\r\nS c h e r u n g:  "));
 
+    expect_dialog("Drucker einstellen", [](QDialog& dialog) { dialog.reject(); });
+    choose(frame, 105);
     for (const int command : {102, 103, 104}) {
         for (int frage = 0; frage < (command == 104 ? 2 : 1); ++frage) {
             expect_box("Drucken", "Jetzt drucken ?", QMessageBox::Cancel);
