@@ -1,10 +1,13 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 namespace lumarith {
 namespace {
@@ -24,36 +27,28 @@ QString reason(int error) {
         case EDQUOT: return "Der Datenträger ist voll.";
         case EFBIG: return "Die Datei würde zu groß.";
         case ENAMETOOLONG: return "Der Name ist zu lang.";
-        default: return {};
+        default: return "Das System meldet: " + qt_error_string(error);
     }
 }
 
-FileError failure(const QString& name, const char* action, const QString& why) {
-    return FileError(("Die Datei\n" + name + "\nkann nicht " + action + " werden:\n" + why).toStdString());
+[[noreturn]] void fail(const QString& name, const char* action, const QString& why) {
+    throw FileError(("Die Datei\n" + name + "\nkann nicht " + action + " werden:\n" + why).toStdString());
 }
 
-/// To be called right after the step that failed.
-FileError failure(const QFileDevice& file, const char* action) {
-    const QString why = reason(errno);
-    return failure(file.fileName(), action, why.isEmpty() ? file.errorString() : why);
-}
-
-void open(QFileDevice& file, QIODevice::OpenMode mode, const char* action) {
+void open(QFile& file, QIODevice::OpenMode mode, const char* action) {
     // A pipe or a device could block for ever, or be replaced by a file.
-    const QFileInfo info(file.fileName());
+    const QFileInfo info(file);
     if (info.exists() && !info.isFile()) {
-        throw failure(file.fileName(), action, "Sie ist keine gewöhnliche Datei.");
+        fail(file.fileName(), action, "Sie ist keine gewöhnliche Datei.");
     }
-    errno = 0;
-    // Without a buffer, a full disk shows in the write and not in a flush that nobody checks.
     if (!file.open(mode | QIODevice::Unbuffered)) {
-        throw failure(file, action);
+        fail(file.fileName(), action, reason(errno));
     }
 }
 
-bool write_all(QFileDevice& file, std::string_view bytes) {
+bool write_all(QFile& file, std::string_view bytes) {
     const auto size = static_cast<qint64>(bytes.size());
-    return file.write(bytes.data(), size) == size && file.flush();
+    return file.write(bytes.data(), size) == size && fsync(file.handle()) == 0;
 }
 
 }  // namespace
@@ -64,7 +59,7 @@ std::string read_file(const QString& name, std::size_t most) {
     std::string bytes(std::min(most, static_cast<std::size_t>(file.size())), '\0');
     const qint64 size = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
     if (size < 0) {
-        throw failure(file, reading);
+        fail(name, reading, reason(errno));
     }
     bytes.resize(static_cast<std::size_t>(size));
     return bytes;
@@ -79,10 +74,26 @@ std::optional<std::string> try_read_file(const QString& name, std::size_t most) 
 }
 
 void replace_file(const QString& name, std::string_view bytes) {
-    QSaveFile file(name);
-    open(file, QIODevice::WriteOnly, writing);
-    if (!write_all(file, bytes) || !file.commit()) {
-        throw failure(file, writing);
+    QFile old(name);
+    if (old.exists()) {
+        // Renaming would not ask for the right to write it.
+        open(old, QIODevice::Append, writing);
+    }
+    // QSaveFile would lengthen the name, which fails for the longest ones.
+    const QFileInfo target(old.isOpen() ? QFileInfo(name).canonicalFilePath() : name);
+    QFile draft(
+        target.dir().filePath(".lumarith-" + QString::number(QRandomGenerator::global()->generate64())));
+    if (!draft.open(QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        fail(name, writing, reason(errno));
+    }
+    if (old.isOpen()) {
+        draft.setPermissions(old.permissions());
+    }
+    if (!write_all(draft, bytes) ||
+        std::rename(QFile::encodeName(draft.fileName()), QFile::encodeName(target.filePath())) != 0) {
+        const QString why = reason(errno);
+        draft.remove();
+        fail(name, writing, why);
     }
 }
 
@@ -91,9 +102,9 @@ void append_to_file(const QString& name, std::string_view bytes) {
     open(file, QIODevice::Append, writing);
     const qint64 old_size = file.size();
     if (!write_all(file, bytes)) {
-        const FileError error = failure(file, writing);
+        const QString why = reason(errno);
         file.resize(old_size);
-        throw FileError(error);
+        fail(name, writing, why);
     }
 }
 

@@ -106,6 +106,17 @@ TEST_F(DateiTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
     EXPECT_THROW(read_file("/dev/zero", 10), FileError);
 }
 
+TEST_F(DateiTest, ReplacingKeepsLinksAndRightsAndTakesTheLongestName) {
+    const QString name(255, 'x');
+    replace_file(name, "alt");
+    QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+    const auto rights = QFile::permissions(name);
+    QFile::link(name, "verweis");
+    replace_file("verweis", "neu");
+    EXPECT_EQ(content(name.toStdString()), "neu");
+    EXPECT_EQ(QFile::permissions(name), rights);
+}
+
 TEST_F(DateiTest, SavedSettingsComeBackAtTheNextStart) {
     choose(window, cm_zehn_einheiten_mehr);
     for (int i = 0; i < 28; ++i) {
