@@ -7,7 +7,7 @@
 #include "core/zustand.h"
 #include "display/form.h"
 #include "display/menu.h"
-#include "platform/printing.h"
+#include "display/print_job.h"
 
 namespace lumarith {
 

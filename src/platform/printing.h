@@ -2,21 +2,16 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "display/drawing.h"
 #include "display/page.h"
+#include "display/print_job.h"
 
 class QPainter;
 class QPrinter;
 class QWidget;
 
 namespace lumarith {
-
-struct PrintJob {
-    std::string title;     ///< of the document
-    std::string question;  ///< asked before it starts
-};
 
 /// The printer of one window. It is looked for only when it is first needed, since that can take seconds.
 class Printing {
