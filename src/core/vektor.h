@@ -24,7 +24,7 @@ struct Tripel {
 };
 
 /// A point or vector of space. Its sums and products turn rounding noise into an exact 0, so their results
-/// may be compared with 0.
+/// may be compared with 0. == is exact, for given points; of computed ones ask `ist_nullvektor(p - q)`.
 using Vektor = Tripel<double>;
 
 inline constexpr Vektor ursprung{};
@@ -58,11 +58,6 @@ inline Vektor achsenvektor(Achse c) {
 
 inline bool ist_nullvektor(const Vektor& v) {
     return v == ursprung;
-}
-
-/// Exact, as given points are compared. For computed points ask `ist_nullvektor(p - q)`.
-inline bool vektoren_gleich(const Vektor& p, const Vektor& q) {
-    return p == q;
 }
 
 double skalar_produkt(const Vektor& a, const Vektor& b);

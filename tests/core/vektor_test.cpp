@@ -15,7 +15,6 @@ TEST(Vektor, NoiseBecomesZeroButSmallNumbersStay) {
     EXPECT_TRUE(lin_abh2({1.4, 0, 2.2}, {4.2, 0, 6.6}));
     EXPECT_FALSE(lin_abh2({1e-15, 0, 0}, {0, 1e-15, 0}));
     EXPECT_TRUE(lin_abh3({0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}));
-    EXPECT_FALSE(vektoren_gleich({1, 2, 3}, {1, 2, 3.0000001}));
 }
 
 TEST(Vektor, ProductsHaveTheRightOrientation) {
