@@ -128,7 +128,10 @@ Drag greife(AffZustand& aff, Ansicht& ansicht, Pixel maus, int side) {
     std::erase(punkte, nullptr);
     std::erase(alle, nullptr);
     const Drag drag = alle.empty() ? Drag{} : Drag{nacheinander(aff, alle), nacheinander(aff, punkte)};
-    return with_origin(drag, ansicht.ursprung2, maus, side);
+    // The origin waits for the release, so that a handle on it stays under the mouse meanwhile.
+    Drag mit_ursprung = with_origin(drag, ansicht.ursprung2, maus, side);
+    mit_ursprung.move = drag.move;
+    return mit_ursprung;
 }
 
 }  // namespace lumarith::affin

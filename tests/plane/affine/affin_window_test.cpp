@@ -288,7 +288,10 @@ TEST_F(AffinWindowTest, SettingsAndButtonsSetTheSharedView) {
     choose(frame, 711);
     click_button(frame, "yk");
     EXPECT_EQ(ansicht.einheiten, (Tripel<int>{15, 18, 10}));
-    drag(frame, pixel({}), {100, 120});
+    press(frame, pixel({}));
+    move(frame, {100, 120});
+    EXPECT_EQ(ansicht.ursprung2, standard_ursprung2);
+    release(frame, {100, 120});
     EXPECT_EQ(pixel({}), (Pixel{100, 120}));
     choose(frame, 704);
     EXPECT_EQ(ansicht.einheiten, (Tripel<int>{10, 10, 10}));
