@@ -45,7 +45,12 @@ protected:
                 window_ = std::make_unique<TLumMain>(signal_);
                 window_->show();
             }
-            act(any_frame());
+            // Frames open more often than they close, and each makes every action slower.
+            if (const auto modules = window_->findChildren<Frame*>(); modules.size() > 3) {
+                any(modules)->close();
+            } else {
+                act(any_frame());
+            }
             settle();
             check_views();
         }
@@ -55,7 +60,7 @@ private:
     int below(qsizetype count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
     bool one_in(int count) { return below(count) == 0; }
     template <class Range>
-    auto any(const Range& range) {
+    typename Range::value_type any(const Range& range) {
         return range[below(static_cast<qsizetype>(range.size()))];
     }
 
