@@ -88,9 +88,8 @@ QColor qt(Rgb colour) {
 }
 
 QFont fixed_font(int height) {
-    const QString family = "DejaVu Sans Mono";
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family)
-                                                  : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // The second family serves where the first is missing.
+    QFont font(QStringList{"DejaVu Sans Mono", QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     constexpr int trial_size = 100;
     font.setPixelSize(trial_size);
     font.setPixelSize(qRound(trial_size * height / QFontMetricsF(font).height()));
