@@ -1,6 +1,7 @@
 #include "core/ebene.h"
 
 #include "core/kuerzen.h"
+#include "core/lesbar.h"
 
 namespace lumarith {
 namespace {
@@ -18,9 +19,10 @@ bool parallele_ebenen(const Ebene& e1, const Ebene& e2) {
     return lin_abh2(e1.n(), e2.n()) || (lin_abh3(e1.a(), e1.b(), e2.a()) && lin_abh3(e1.a(), e1.b(), e2.b()));
 }
 
-/// The cross product, made as easy to read as a multiple of it can be.
-Vektor einfache_normale(const Vektor& a, const Vektor& b) {
-    return lesbare_richtung(kuerze3(normalen_vektor(a, b)));
+/// The direction of the normal form that has `teiler`, a coordinate of the normal, among its own. The plane's
+/// point is found by dividing by that number, so it must keep its digits however long the direction is.
+Vektor spannvektor(const Vektor& v, double teiler) {
+    return lesbare_richtung(kuerze3(faktor_zum_lesen({teiler, 0, 0}) * v));
 }
 
 /// The minor of the two normals in the columns u and v.
@@ -96,12 +98,12 @@ Ebene Ebene::koord_param_ebene(const Vektor& n, double d) {
     e.d_ = d;
     if (n.x != 0) {
         e.p_ = {d / n.x, 0, 0};
-        e.a_ = kuerze3({-n.y, n.x, 0});
-        e.b_ = kuerze3({-n.z, 0, n.x});
+        e.a_ = spannvektor({-n.y, n.x, 0}, n.x);
+        e.b_ = spannvektor({-n.z, 0, n.x}, n.x);
     } else if (n.y != 0) {
         e.p_ = {0, d / n.y, 0};
         e.a_ = {1, 0, 0};
-        e.b_ = kuerze3({0, n.z, -n.y});
+        e.b_ = spannvektor({0, n.z, -n.y}, n.y);
     } else {
         e.p_ = {0, 0, d / n.z};
         e.a_ = {1, 0, 0};
@@ -111,7 +113,8 @@ Ebene Ebene::koord_param_ebene(const Vektor& n, double d) {
 }
 
 Ebene Ebene::nf_ebene(const Vektor& p, const Vektor& a, const Vektor& b) {
-    return {einfache_normale(a, b), p, a, b};
+    const Vektor n = kuerze3(normalen_vektor(a, b));
+    return {lesbar(Gleichung{n, skalar_produkt(n, p)}).n, p, a, b};
 }
 
 Ebene Ebene::hnf_ebene(const Vektor& p, const Vektor& a, const Vektor& b) {
@@ -123,14 +126,19 @@ Term Ebene::eingesetzt(const Vektor& q) const {
     return term_produkt(als_term(n_), als_term(q) - als_term(p_));
 }
 
+Ebene lesbare_ebene(const Vektor& n, double d) {
+    const Gleichung gleichung = lesbar(Gleichung{n, d});
+    return Ebene::koord_param_ebene(gleichung.n, gleichung.d);
+}
+
 Ebene kuerze_nf_ebene(const Vektor& n, double d) {
     std::array zahlen{n.x, n.y, n.z, d};
     kuerze(zahlen);
-    return Ebene::koord_param_ebene({zahlen[0], zahlen[1], zahlen[2]}, zahlen[3]);
+    return lesbare_ebene({zahlen[0], zahlen[1], zahlen[2]}, zahlen[3]);
 }
 
 Ebene dreiecksebene(const Vektor& p, const Vektor& q, const Vektor& r) {
-    return Ebene::nf_ebene(p, q - p, r - p);
+    return Ebene::nf_ebene(p, lesbare_richtung(q - p), lesbare_richtung(r - p));
 }
 
 Vektor ort_ebene(const Ebene& e, double r, double s) {
@@ -151,7 +159,7 @@ Vektor spiegel_punkt_ebene_punkt(const Ebene& e, const Vektor& p) {
 }
 
 Ebene symmetrische_ebene(const Ebene& e, const Vektor& p) {
-    return Ebene::koord_param_ebene(e.n(), differenz(2 * skalar_produkt(e.n(), p), e.d()));
+    return lesbare_ebene(e.n(), differenz(2 * skalar_produkt(e.n(), p), e.d()));
 }
 
 GeradeEbeneSchnitt schnitt_gerade_ebene(const Gerade& g, const Ebene& e) {
@@ -174,7 +182,8 @@ EbenenSchnitt schnitt_ebene_ebene(const Ebene& e1, const Ebene& e2) {
         const bool gemeinsam = e1.eingesetzt(e2.p()).ist_null() || e2.eingesetzt(e1.p()).ist_null();
         return {gemeinsam ? EbenenLage::identisch : EbenenLage::parallel};
     }
-    return {EbenenLage::schneidend, Gerade{stuetzpunkt(e1, e2), einfache_normale(e1.n(), e2.n())}};
+    const Vektor richtung = lesbare_richtung(kuerze3(normalen_vektor(e1.n(), e2.n())));
+    return {EbenenLage::schneidend, Gerade{stuetzpunkt(e1, e2), richtung}};
 }
 
 }  // namespace lumarith

@@ -13,7 +13,7 @@ public:
     /// All numbers 0: no plane yet.
     Ebene() = default;
 
-    /// From the normal form; the directions are reduced by common whole factors.
+    /// From the normal form; the directions are reduced by common whole factors, or enlarged to be readable.
     static Ebene koord_param_ebene(const Vektor& n, double d);
     /// From the parameter form; the normal is reduced by common whole factors, or enlarged to be readable.
     static Ebene nf_ebene(const Vektor& p, const Vektor& a, const Vektor& b);
@@ -39,9 +39,11 @@ private:
     Vektor b_;
 };
 
-/// The plane n·x = d with n and d reduced together by common whole factors.
+/// The plane of a computed equation n·x = d, which is made `lesbar`.
+Ebene lesbare_ebene(const Vektor& n, double d);
+/// The same after n and d are reduced together by common whole factors.
 Ebene kuerze_nf_ebene(const Vektor& n, double d);
-/// The plane of a triangle, spanned by q - p and r - p.
+/// The plane of a triangle, spanned by the directions of q - p and r - p.
 Ebene dreiecksebene(const Vektor& p, const Vektor& q, const Vektor& r);
 Vektor ort_ebene(const Ebene& e, double r, double s);
 
@@ -50,7 +52,7 @@ enum class EbenePunktLage { in_ebene, ausserhalb };
 EbenePunktLage lage_ebene_punkt(const Ebene& e, const Vektor& p);
 Vektor lotfusspunkt(const Ebene& e, const Vektor& p);
 Vektor spiegel_punkt_ebene_punkt(const Ebene& e, const Vektor& p);
-/// The mirror image of the plane at a point, with the same normal.
+/// The mirror image of the plane at a point, with the same normal unless that has to be enlarged.
 Ebene symmetrische_ebene(const Ebene& e, const Vektor& p);
 
 enum class GeradeEbeneLage { schneidend = 1, parallel, enthalten };

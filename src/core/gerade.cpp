@@ -1,9 +1,11 @@
 #include "core/gerade.h"
 
+#include "core/lesbar.h"
+
 namespace lumarith {
 
 Gerade gerade_pq(const Vektor& p, const Vektor& q) {
-    return {p, p - q};
+    return {p, lesbare_richtung(p - q)};
 }
 
 Vektor ort_gerade(const Gerade& g, double r) {

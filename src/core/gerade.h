@@ -12,7 +12,7 @@ struct Gerade {
     bool operator==(const Gerade&) const = default;
 };
 
-/// The line through two points, with the direction p - q.
+/// The line through two points, with the direction p - q or, to be readable, a multiple of it.
 Gerade gerade_pq(const Vektor& p, const Vektor& q);
 Vektor ort_gerade(const Gerade& g, double r);
 

@@ -8,8 +8,6 @@ namespace {
 constexpr int groesster_teiler = 100;
 /// Without this bound, noise would make every large number a multiple of everything.
 constexpr double groesster_rest = 1e-9;
-/// Three decimals leave the coordinates of a shorter vector two digits at most.
-constexpr double kuerzeste_lesbare = 0.1;
 
 }  // namespace
 
@@ -33,17 +31,6 @@ Vektor kuerze3(const Vektor& v) {
     std::array zahlen{v.x, v.y, v.z};
     kuerze(zahlen);
     return {zahlen[0], zahlen[1], zahlen[2]};
-}
-
-Vektor lesbare_richtung(Vektor v) {
-    const auto genau = [&](Achse c) { return gehtauf(v[c], letzte_dezimale); };
-    if (laenge(v) >= kuerzeste_lesbare || std::all_of(achsen.begin(), achsen.end(), genau)) {
-        return v;
-    }
-    while (laenge(v) < 1) {
-        v = 10 * v;
-    }
-    return kuerze3(v);
 }
 
 }  // namespace lumarith

@@ -17,8 +17,4 @@ void kuerze(std::span<double> zahlen);
 
 Vektor kuerze3(const Vektor& v);
 
-/// For a direction or normal, whose length is free: `v` itself, or a longer multiple if it is so short that
-/// three decimals would show another direction or none.
-Vektor lesbare_richtung(Vektor v);
-
 }  // namespace lumarith

@@ -1,6 +1,6 @@
 #include "core/spuren.h"
 
-#include "core/kuerzen.h"
+#include "core/lesbar.h"
 #include "core/zahltext.h"
 
 namespace lumarith {
@@ -14,8 +14,9 @@ std::string name(Achse c) {
 std::string gleichungen(const Gerade& g, Achse null, Achse u, Achse v) {
     std::string text = name(null) + "=0; ";
     if (g.a[u] != 0 && g.a[v] != 0) {
-        text += zstr(g.a[v]) + name(u) + (g.a[u] < 0 ? "+" : "-") + zstr(std::abs(g.a[u])) + name(v) + " =" +
-                zstr(differenz(g.a[v] * g.p[u], g.a[u] * g.p[v]));
+        const auto [n, d] =
+            lesbar(Gleichung{{g.a[v], -g.a[u], 0}, differenz(g.a[v] * g.p[u], g.a[u] * g.p[v])});
+        text += zstr(n.x) + name(u) + (n.y > 0 ? "+" : "-") + zstr(std::abs(n.y)) + name(v) + " =" + zstr(d);
     }
     for (const Achse c : {u, v}) {
         if (g.a[c] == 0) {
@@ -67,7 +68,7 @@ std::string gerade_koord_form(const Gerade& g) {
     using enum Achse;
     for (const auto& [null, u, v] : {std::array{z, x, y}, std::array{y, x, z}, std::array{x, y, z}}) {
         if (g.p[null] == 0 && g.a[null] == 0) {
-            return gleichungen({g.p, lesbare_richtung(g.a)}, null, u, v);
+            return gleichungen(g, null, u, v);
         }
     }
     return {};

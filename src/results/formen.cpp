@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/kuerzen.h"
+#include "core/lesbar.h"
 
 namespace lumarith::auswertung {
 namespace {

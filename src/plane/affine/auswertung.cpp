@@ -1,5 +1,6 @@
 #include "plane/affine/auswertung.h"
 
+#include "core/lesbar.h"
 #include "plane/affine/eigenschaften.h"
 #include "plane/affine/farben.h"
 #include "plane/affine/klick.h"

@@ -1,5 +1,6 @@
 #include "plane/affine/eigenschaften.h"
 
+#include "core/lesbar.h"
 #include "core/zahltext.h"
 #include "plane/affine/klassifikation.h"
 
@@ -148,7 +149,8 @@ void Eigenschaften::jede_richtung() const {
         normal_form();
     } else if (k_.fixmenge == Fixmenge::leer) {
         aus_.zeile("Es ex. ein EW, eine Fixrichtung !", "Ein Eigenwert, eine Fixrichtung !");
-        aus_.vektor("EV: v1=", k_.v1, Farbe::gerade1);
+        const Vektor v1 = lesbare_richtung({k_.v1.x, k_.v1.y, 0});
+        aus_.vektor("EV: v1=", {v1.x, v1.y}, Farbe::gerade1);
         aus_.zeile("Alle Geraden in Richtung von v1", "alle in Richtung von v1");
         aus_.zeile("sind Fixgeraden !", "");
         normal_form();

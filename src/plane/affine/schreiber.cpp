@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/zahltext.h"
-#include "plane/gerade_xyd.h"
-#include "plane/lesbar.h"
 
 namespace lumarith::affin {
 namespace {
@@ -41,11 +39,6 @@ std::array<std::string, 2> spalte2(TPunkt2 v) {
         text.insert(0, "|" + linie(frei / 2)).append(linie(frei - frei / 2) + "|");
     }
     return texte;
-}
-
-TGeradeXyd lesbar(const TGeradeXyd& g) {
-    const double teiler = teiler_zum_lesen(normale(g));
-    return {g.x / teiler, g.y / teiler, g.d / teiler};
 }
 
 }  // namespace lumarith::affin

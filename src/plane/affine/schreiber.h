@@ -44,7 +44,4 @@ public:
 /// The two components, each centred between bars.
 std::array<std::string, 2> spalte2(TPunkt2 v);
 
-/// The same line, scaled up if its normal is too short to be read with three decimals.
-TGeradeXyd lesbar(const TGeradeXyd& g);
-
 }  // namespace lumarith::affin

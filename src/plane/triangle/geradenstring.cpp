@@ -1,18 +1,19 @@
 #include "plane/triangle/geradenstring.h"
 
+#include "core/lesbar.h"
 #include "core/zahltext.h"
-#include "plane/lesbar.h"
 
 namespace lumarith::dreieck {
 namespace {
 
 constexpr double toleranz_null = 1e-8;
 
-/// The direction as the coefficients show it.
-TPunkt2 lesbar(TPunkt2 richtung) {
-    const TPunkt2 d = richtung / teiler_zum_lesen(richtung);
-    const auto geglaettet = [](double w) { return std::abs(w) < toleranz_null ? 0 : w; };
-    return {geglaettet(d.x), geglaettet(d.y)};
+/// The equation as it is shown.
+TGeradeXyd gleichung(const Gerade2& g) {
+    const double grenze = toleranz_null * std::fmin(1, laenge(g.richtung));
+    const auto geglaettet = [grenze](double w) { return std::abs(w) < grenze ? 0 : w; };
+    const TPunkt2 r{geglaettet(g.richtung.x), geglaettet(g.richtung.y)};
+    return lesbar(TGeradeXyd{r.y, -r.x, kreuz(g.p, r)});
 }
 
 }  // namespace
@@ -21,13 +22,12 @@ std::string geradenstring(const std::optional<Gerade2>& g) {
     if (!g) {
         return gibt_es_nicht;
     }
-    const TPunkt2 d = lesbar(g->richtung);
-    const double k = kreuz(g->p, d);
-    const std::string koordinatenform = zstr(d.y) + "·x " + vz_zstr(-d.x) + "·y = " + zstr(k);
-    if (d.x == 0) {
-        return koordinatenform + " | x=" + zstr(k / d.y);
+    const auto [x, y, d] = gleichung(*g);
+    const std::string koordinatenform = zstr(x) + "·x " + vz_zstr(y) + "·y = " + zstr(d);
+    if (y == 0) {
+        return koordinatenform + " | x=" + zstr(d / x);
     }
-    return koordinatenform + " | y=" + zstr(d.y / d.x) + "·x +(" + zstr(-k / d.x) + ")";
+    return koordinatenform + " | y=" + zstr(-x / y) + "·x +(" + zstr(d / y) + ")";
 }
 
 }  // namespace lumarith::dreieck

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <regex>
 
 #include <gmock/gmock.h>
 
+#include "core/zufall.h"
 #include "plane/triangle/geradenstring.h"
 
 namespace lumarith::dreieck {
@@ -127,6 +129,22 @@ TEST(DreieckAusgabe, ReportHasTheLinesOfThePageInItsOwnLayout) {
                   abschnitt(24, von_bis(25, 28)) + abschnitt(30, von_bis(31, 37)) +
                   abschnitt(39, winkelhalbierende) + abschnitt(49, von_bis(50, 52)) +
                   abschnitt(54, zeilen[55]) + " \n");
+}
+
+TEST(DreieckAusgabe, TheWrittenEquationIsTheLineHoweverShortItsDirection) {
+    const std::regex form(R"((\S+)·x (\S+)·y = (\S+) \|.*)");
+    Zufall zufall;
+    for (int i = 0; i < 1000; ++i) {
+        const double groesse = std::array{1.0, 0.01, 1 / 600.0, 1e-6}[i % 4];
+        const Gerade2 g{{zufall.zahl(), zufall.zahl()},
+                        groesse * TPunkt2{zufall.nicht_null(), zufall.zahl()}};
+        const std::string text = geradenstring(g);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(text, m, form)) << text;
+        const TPunkt2 n{std::stod(m[1]), std::stod(m[2])};
+        ASSERT_LT(std::abs(s_produkt(n, g.richtung)), 0.01 * laenge(n) * laenge(g.richtung)) << text;
+        ASSERT_NEAR(s_produkt(n, g.p), std::stod(m[3]), 0.01 * laenge(n) * (0.5 + laenge(g.p))) << text;
+    }
 }
 
 TEST(DreieckAusgabe, SpecialTriangles) {
