@@ -14,6 +14,9 @@ double abstand_gerade_gerade(const Gerade& g, const Gerade& h) {
     if (lin_abh2(g.a, h.a)) {
         return abstand_gerade_punkt(g, h.p);
     }
+    if (lage_zweier_geraden(g, h) == GeradenLage::schneidend) {
+        return 0;
+    }
     return std::abs(skalar_produkt(einheitsvektor(normalen_vektor(g.a, h.a)), h.p - g.p));
 }
 

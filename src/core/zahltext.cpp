@@ -9,7 +9,6 @@
 namespace lumarith {
 namespace {
 
-constexpr int dezimalen = 3;
 constexpr double toleranz_ganz = 1e-9;
 constexpr double groesste_eingabe = 1e15;
 constexpr double kleinste_eingabe = 1e-15;
@@ -23,7 +22,7 @@ std::string formatiert(double w, std::chars_format format, int stellen) {
 }
 
 /// Rounds a half away from zero, as in school, also where the binary value falls just short of it.
-double gerundet(double w, int stellen) {
+double runde(double w, int stellen) {
     const double faktor = std::pow(10, stellen);
     const double ganz = std::trunc(w);
     const double rest = (w - ganz) * faktor;
@@ -31,13 +30,23 @@ double gerundet(double w, int stellen) {
 }
 
 std::string wert_to_str(double w, int stellen) {
-    const bool ganz = stellen == 0 || std::abs(w - std::round(w)) < toleranz_ganz;
-    const double gezeigt = gerundet(w, stellen);
+    const double toleranz = toleranz_ganz / std::pow(10, std::max(0, stellen - dezimalen));
+    const bool ganz = stellen == 0 || std::abs(w - std::round(w)) < toleranz;
+    const double gezeigt = runde(w, stellen);
     std::string text = formatiert(gezeigt == 0 ? 0 : gezeigt, std::chars_format::fixed, ganz ? 0 : stellen);
     if (!ganz) {
         text.erase(text.find_last_not_of('0') + 1);
     }
     return text;
+}
+
+/// Further decimals than these would show the binary form of the number.
+int echte_stellen(double w, int stellen) {
+    if (stellen <= dezimalen || w == 0) {
+        return dezimalen;
+    }
+    const int vor_dem_punkt = static_cast<int>(std::floor(std::log10(std::abs(w)))) + 1;
+    return std::clamp(std::numeric_limits<double>::digits10 - vor_dem_punkt, dezimalen, stellen);
 }
 
 std::string mit_exponent(double w, int stellen) {
@@ -82,8 +91,12 @@ std::optional<double> gelesen(std::string_view text) {
 
 }  // namespace
 
-std::string zstr(double w) {
-    return std::isfinite(w) ? wert_to_str(w, dezimalen) : std::string(keine_zahl);
+std::string zstr(double w, int stellen) {
+    return std::isfinite(w) ? wert_to_str(w, echte_stellen(w, stellen)) : std::string(keine_zahl);
+}
+
+double gerundet(double w, int stellen) {
+    return runde(w, echte_stellen(w, stellen));
 }
 
 std::string vz_zstr(double w) {

@@ -9,12 +9,19 @@ namespace lumarith {
 /// The most characters that a field for a number holds.
 inline constexpr std::size_t feldlaenge = 10;
 
+/// The decimals with which numbers are shown.
+inline constexpr int dezimalen = 3;
+
 /// What `zstr` writes for a value that is not a finite number. No computation should ever get there.
 inline constexpr std::string_view keine_zahl = "undef.";
 
 /// The one way a number is shown: three decimals without trailing zeros, a whole number without a point.
 /// A value that only rounds to a whole number keeps its point: 2.9996 is "3.".
-std::string zstr(double w);
+/// Asked for more decimals, it gives as many of them as the number really has.
+std::string zstr(double w, int stellen = dezimalen);
+
+/// The number that `zstr` writes.
+double gerundet(double w, int stellen = dezimalen);
 /// `zstr` with a "+" before what is not negative.
 std::string vz_zstr(double w);
 /// `zstr` that fits a field: it drops decimals, then turns to an exponent.

@@ -31,14 +31,15 @@ TVstr in_strichen(const TVstr& formel) {
     return strich + formel + strich;
 }
 
-TVstr vekt_str(const Vektor& v, const Clickable& first) {
-    const TVstr texte{zahl_text(v.x, first), zahl_text(v.y, first + 1), zahl_text(v.z, first + 2)};
+TVstr vekt_str(const Vektor& v, const Clickable& first, int stellen) {
+    const TVstr texte{zahl_text(v.x, first, stellen), zahl_text(v.y, first + 1, stellen),
+                      zahl_text(v.z, first + 2, stellen)};
     const int length = texte.length();
     return {right_aligned(texte.x, length), right_aligned(texte.y, length), right_aligned(texte.z, length)};
 }
 
-TVstr spalte(const Vektor& v, const Clickable& first) {
-    return in_strichen(vekt_str(v, first));
+TVstr spalte(const Vektor& v, const Clickable& first, int stellen) {
+    return in_strichen(vekt_str(v, first, stellen));
 }
 
 }  // namespace lumarith

@@ -26,8 +26,8 @@ TVstr operator+(const Text& left, const TVstr& right);
 TVstr in_strichen(const TVstr& formel);
 
 /// The three components, right-aligned. They get `first` and the ids that follow it.
-TVstr vekt_str(const Vektor& v, const Clickable& first = {});
+TVstr vekt_str(const Vektor& v, const Clickable& first = {}, int stellen = dezimalen);
 /// The same between bars.
-TVstr spalte(const Vektor& v, const Clickable& first = {});
+TVstr spalte(const Vektor& v, const Clickable& first = {}, int stellen = dezimalen);
 
 }  // namespace lumarith

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/charset.h"
-#include "core/zahltext.h"
 
 namespace lumarith {
 
@@ -48,13 +47,13 @@ Text right_aligned(const Text& text, int length) {
     return linie(length - text.length()) + text;
 }
 
-Text zahl_text(double wert, const Clickable& id) {
-    return {zstr(wert), id};
+Text zahl_text(double wert, const Clickable& id, int stellen) {
+    return {zstr(wert, stellen), id};
 }
 
-Text punkt_text(const Vektor& p, const Clickable& first) {
-    return "(" + zahl_text(p.x, first) + "/" + zahl_text(p.y, first + 1) + "/" + zahl_text(p.z, first + 2) +
-           ")";
+Text punkt_text(const Vektor& p, const Clickable& first, int stellen) {
+    return "(" + zahl_text(p.x, first, stellen) + "/" + zahl_text(p.y, first + 1, stellen) + "/" +
+           zahl_text(p.z, first + 2, stellen) + ")";
 }
 
 Text punkt_text(TPunkt2 p, const Clickable& first) {

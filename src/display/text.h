@@ -7,6 +7,7 @@
 
 #include "core/punkt2.h"
 #include "core/vektor.h"
+#include "core/zahltext.h"
 
 namespace lumarith {
 
@@ -71,9 +72,9 @@ Text operator+(Text left, const Text& right);
 std::string linie(int count, char c = ' ');
 Text right_aligned(const Text& text, int length);
 
-Text zahl_text(double wert, const Clickable& id = {});
+Text zahl_text(double wert, const Clickable& id = {}, int stellen = dezimalen);
 /// "(x/y/z)". The coordinates get `first` and the ids that follow it.
-Text punkt_text(const Vektor& p, const Clickable& first = {});
+Text punkt_text(const Vektor& p, const Clickable& first = {}, int stellen = dezimalen);
 /// "(x/y)".
 Text punkt_text(TPunkt2 p, const Clickable& first = {});
 

@@ -5,6 +5,7 @@
 #include "results/abschnitte.h"
 #include "results/bloecke.h"
 #include "results/formen.h"
+#include "results/transversalensatz.h"
 
 namespace lumarith::auswertung {
 namespace {
@@ -68,11 +69,10 @@ void punkt_neben_gerade(Ausgabe aus, const Gerade& g, const Vektor& p) {
 }
 
 void transversale(Ausgabe aus, const Transversale& t) {
-    if (!t.f2) {
-        return;
+    aus.text(transversalensatz(t).value_or("Fußpunkte auf g1 und g2"));
+    if (t.f2) {
+        punkt_ausgeben(aus, "F2", *t.f2, Farbe::spurpunkt);
     }
-    aus.text("Fußpunkte auf g1 und g2");
-    punkt_ausgeben(aus, "F2", *t.f2, Farbe::spurpunkt);
     if (t.gerade && t.f1) {
         punkt_ausgeben(aus, "F1", *t.f1, Farbe::spurpunkt);
         aus.underline();
@@ -172,10 +172,7 @@ void ausgabe_punkt_gerade_gerade(Ausgabe aus, const Zustand& z) {
     aus.im_bericht().erg();
     transversale(aus, bestimme_transversale(o.p, o.g1, o.g2));
     aus.text("Abstand beider Geraden:");
-    const GeradenLage lage = lage_zweier_geraden(o.g1, o.g2);
-    if (lage == GeradenLage::windschief || lage == GeradenLage::parallel) {
-        aus.zahl(" d(g1,g2) = ", abstand_gerade_gerade(o.g1, o.g2));
-    }
+    aus.zahl(" d(g1,g2) = ", abstand_gerade_gerade(o.g1, o.g2));
     aus.im_fenster().underline();
     aus.im_bericht().line_feed();
 }

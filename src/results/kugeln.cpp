@@ -27,7 +27,7 @@ void abstand_mit_titel(Ausgabe aus, const Wortlaut& titel, double abstand) {
 }
 
 void sekante(Ausgabe aus, const Gerade& g, const Kugel& k, const Vektor& s1, const Vektor& s2) {
-    aus.text("g schneidet K in 2 Punkten:");
+    aus.text({" g schneidet K in 2 Punkten:", "g schneidet K in 2 Punkten:"});
     punkt_ausgeben(aus, " S1", s1, Farbe::lot_gerade);
     punkt_ausgeben(aus, " S2", s2, Farbe::lot_gerade);
     aus.zahl({"Abstand: S1S2 = ", " Abstand S1S2 = "}, abstand_pp(s1, s2));

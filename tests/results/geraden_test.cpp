@@ -271,33 +271,36 @@ TEST(ErgebnisseGeraden, NoLineIsWrittenThatMissesG1OrHasNoDirection) {
     Zustand z = beispiel(punkt_gerade_gerade_zeichnen,
                          {{g1, {0, 0, 0, 1, 0, 0}}, {g2, {2, 0, 1, 0, 1, 0}}, {p, {1, 1, 1}}});
     EXPECT_EQ(nur_ergebnisse(z), R"(
-   Fußpunkte auf g1 und g2        ¦Ergebnisse:
-sp F2(2/1/1)                      ¦Fußpunkte auf g1 und g2
-   ------------------------------ ¦F2(2/1/1)
-   Abstand beider Geraden:        ¦--------------------------------------------------
-    d(g1,g2) = 1                  ¦Abstand beider Geraden:
-   ------------------------------ ¦ d(g1,g2) = 1
-                                  ¦
+   Keine Gerade durch P trifft g1 und g2 ! ¦Ergebnisse:
+sp F2(2/1/1)                               ¦Keine Gerade durch P trifft g1 und g2 !
+   ------------------------------          ¦F2(2/1/1)
+   Abstand beider Geraden:                 ¦--------------------------------------------------
+    d(g1,g2) = 1                           ¦Abstand beider Geraden:
+   ------------------------------          ¦ d(g1,g2) = 1
+                                           ¦
 )");
     // P lies on g2.
     z = beispiel(punkt_gerade_gerade_zeichnen,
                  {{g1, {0, 0, 0, 1, 0, 0}}, {g2, {1, 0, 1, 0, 1, 0}}, {p, {1, 1, 1}}});
     EXPECT_EQ(nur_ergebnisse(z), R"(
-   Fußpunkte auf g1 und g2        ¦Ergebnisse:
-sp F2(1/1/1)                      ¦Fußpunkte auf g1 und g2
-   ------------------------------ ¦F2(1/1/1)
-   Abstand beider Geraden:        ¦--------------------------------------------------
-    d(g1,g2) = 1                  ¦Abstand beider Geraden:
-   ------------------------------ ¦ d(g1,g2) = 1
-                                  ¦
+   Unendlich viele Geraden durch P treffen g1 und g2 ! ¦Ergebnisse:
+sp F2(1/1/1)                                           ¦Unendlich viele Geraden durch P treffen g1 und g2 !
+   ------------------------------                      ¦F2(1/1/1)
+   Abstand beider Geraden:                             ¦--------------------------------------------------
+    d(g1,g2) = 1                                       ¦Abstand beider Geraden:
+   ------------------------------                      ¦ d(g1,g2) = 1
+                                                       ¦
 )");
     // P lies on g1, which g2 meets.
     z = beispiel(punkt_gerade_gerade_zeichnen,
                  {{g1, {0, 0, 0, 1, 0, 0}}, {g2, {2, 0, 0, 0, 1, 0}}, {p, {1, 0, 0}}});
     EXPECT_EQ(nur_ergebnisse(z), R"(
-   Abstand beider Geraden:        ¦Ergebnisse:
-   ------------------------------ ¦Abstand beider Geraden:
-                                  ¦
+   Unendlich viele Geraden durch P treffen g1 und g2 ! ¦Ergebnisse:
+   ------------------------------                      ¦Unendlich viele Geraden durch P treffen g1 und g2 !
+   Abstand beider Geraden:                             ¦--------------------------------------------------
+    d(g1,g2) = 0                                       ¦Abstand beider Geraden:
+   ------------------------------                      ¦ d(g1,g2) = 0
+                                                       ¦
 )");
 }
 

@@ -58,7 +58,7 @@ lo y=0;  z=6                           ¦
                                        ¦Projektionsgeraden von g:
    Kugelschnitt mit Koordinatenebenen: ¦ z=0;  y=3
                                        ¦ x=0;  y=3 z=6
-   g schneidet K in 2 Punkten:         ¦ y=0;  z=6
+    g schneidet K in 2 Punkten:        ¦ y=0;  z=6
 lo  S1(10/3/6)                         ¦
 lo  S2(2/3/6)                          ¦
    Abstand: S1S2 = 8                   ¦Kugelschnitt mit Koordinatenebenen:

@@ -1,7 +1,7 @@
 #include "core/abstand.h"
+#include "core/lesbar.h"
 #include "core/spuren.h"
 #include "core/winkel.h"
-#include "core/zahltext.h"
 #include "results/rechenweg/formeln.h"
 #include "results/rechenweg/loesungen.h"
 
@@ -25,7 +25,7 @@ Lines spurgerade_x1x2(const Ebene& e) {
 
 Lines achsenpunkt_x1(const Ebene& e) {
     const Ebene nf = normalenform(e);
-    const std::string gleichung = zstr(nf.n().x) + "r = " + zstr(nf.d());
+    const std::string gleichung = sichtbar(nf.n().x) + "r = " + sichtbar(nf.d());
     if (achsenpunkt(e, Achse::x)) {
         return {
             "Normalenform von E erhält man sofort den",
@@ -49,14 +49,23 @@ Lines weitere_achsenpunkte(const Ebene& e) {
     return lines;
 }
 
-std::string punktprobe(const Ebene& nf, const Vektor& p) {
-    const auto summand = [&](Achse c) { return operand(nf.n()[c]) + "*" + operand(p[c]); };
-    return " " + summand(Achse::x) + "+" + summand(Achse::y) + "+" + summand(Achse::z) + " = " + zstr(nf.d());
+/// With these decimals a point outside the plane does not seem to satisfy its normal form.
+int stellen_fuer_abstand(const Ebene& e, const Vektor& p) {
+    const Ebene nf = normalenform(e);
+    return noetige_stellen(
+        [&](int stellen) { return !gelesen(nf, stellen).eingesetzt(gelesen(p, stellen)).ist_null(); });
+}
+
+std::string punktprobe(const Ebene& nf, const Vektor& p, int stellen) {
+    const auto summand = [&](Achse c) { return operand(nf.n()[c], stellen) + "*" + operand(p[c], stellen); };
+    return " " + summand(Achse::x) + "+" + summand(Achse::y) + "+" + summand(Achse::z) + " = " +
+           zstr(nf.d(), stellen);
 }
 
 Lines punkt_ausserhalb(const Ebene& e, const Vektor& p) {
     const Ebene nf = normalenform(e);
     const Vektor f = lotfusspunkt(e, p);
+    const Gerade lot{p, lesbare_richtung(e.n())};
     return {
         "Der Punkt P liegt außerhalb von E !",
         leer(),
@@ -66,7 +75,7 @@ Lines punkt_ausserhalb(const Ebene& e, const Vektor& p) {
         leer(),
         "und setze den Punkt P dort ein. Dies",
         "liefert sofort den gesuchten Abstand.",
-        "e = " + zstr(abstand_pp(f, p)),
+        "e = " + sichtbar(abstand_ebene_nf_punkt(e, p)),
         leer(),
         "Lotgerade auf E von P:",
         "Der Normalenvektor n von E ist ein Richtungs-",
@@ -74,11 +83,11 @@ Lines punkt_ausserhalb(const Ebene& e, const Vektor& p) {
         "geraden l. Dies liefert sofort die Gleichung",
         "der Lotgeraden !",
         leer(),
-        ausgabe_gerade({p, e.n()}, "l:"),
+        ausgabe_gerade(lot, "l:"),
         leer(),
         "Setzt man die Lotgerade in die Normalenform",
         "von E ein, erhält man den Lotfußpunkt F.",
-        spalte(nf.n()) + "* (" + spalte(p) + "+ r " + spalte(e.n()) + ") - " + operand(nf.d()) + " = 0",
+        spalte(nf.n()) + "* (" + spalte(p) + "+ r " + spalte(lot.a) + ") - " + operand(nf.d()) + " = 0",
         ausgabe_punkt(f, " ==> F"),
         leer(),
         "Spiegelpunkt von P an E:",
@@ -117,8 +126,20 @@ Lines parallele_gerade(const Gerade& g, const Ebene& e) {
         ausgabe_nf_ebene(hesse_form(e), "E:"),
         leer(),
         "und setze den Anfangspunkt von g in diese ein.",
-        " ==> Abstand e = " + zstr(abstand_ebene_nf_punkt(e, g.p)),
+        " ==> Abstand e = " + sichtbar(abstand_ebene_nf_punkt(e, g.p)),
     };
+}
+
+/// With these decimals the line does not seem to run along the plane, or in it, unless it does.
+int stellen_fuer_lage(const Gerade& g, const Ebene& e) {
+    const GeradeEbeneLage lage = schnitt_gerade_ebene(g, e).lage;
+    if (lage == GeradeEbeneLage::parallel) {
+        return stellen_fuer_abstand(e, g.p);
+    }
+    return noetige_stellen([&](int stellen) {
+        return lage == GeradeEbeneLage::enthalten ||
+               skalar_produkt(gelesen(normalenform(e), stellen).n(), gelesen(g, stellen).a) != 0;
+    });
 }
 
 Lines lage_der_geraden(const Gerade& g, const Ebene& e) {
@@ -136,9 +157,19 @@ Lines lage_der_geraden(const Gerade& g, const Ebene& e) {
     };
 }
 
-std::string koordinatengleichung(const Ebene& e) {
+/// With these decimals the planes do not seem to be parallel, or the same, unless they are.
+int stellen_fuer_lage(const Ebene& e1, const Ebene& e2) {
+    const EbenenLage lage = schnitt_ebene_ebene(e1, e2).lage;
+    return noetige_stellen([&](int stellen) {
+        const EbenenLage schein =
+            schnitt_ebene_ebene(gelesen(normalenform(e1), stellen), gelesen(normalenform(e2), stellen)).lage;
+        return schein == lage || schein == EbenenLage::schneidend || lage == EbenenLage::identisch;
+    });
+}
+
+std::string koordinatengleichung(const Ebene& e, int stellen) {
     const Ebene nf = normalenform(e);
-    return "  " + linearform(nf.n(), {"·x1", "·x2", "·x3"}) + " = " + zstr(nf.d());
+    return "  " + linearform(nf.n(), {"·x1", "·x2", "·x3"}, stellen) + " = " + zstr(nf.d(), stellen);
 }
 
 Lines schneidende_ebenen(const Ebene& e1, const Ebene& e2, const Gerade& s) {
@@ -170,7 +201,7 @@ Lines parallele_ebenen(const Ebene& e1, const Ebene& e2) {
         "und setze einen bel. Punkt der Ebene E2 ein.",
         "Dies liefert sofort den Abstand der beiden",
         "parallelen Ebenen.",
-        "Abstand: e = " + zstr(abstand_ebene_nf_punkt(e1, e2.p())),
+        "Abstand: e = " + sichtbar(abstand_ebene_nf_punkt(e1, e2.p())),
     };
 }
 
@@ -189,7 +220,7 @@ Lines lage_der_ebenen(const Ebene& e1, const Ebene& e2) {
 
 Lines ebene_ergebnisse(const Objekte& o) {
     const Ebene& e = o.e1;
-    const Vektor n = normalen_vektor(e.a(), e.b());
+    const Vektor n = lesbare_normale(e.a(), e.b());
     return {
         leer(),
         ausgabe_ebene(e, "Ebene: E: x = "),
@@ -200,7 +231,7 @@ Lines ebene_ergebnisse(const Objekte& o) {
         "Am einfachsen geschieht dies über das Vektor-",
         "produkt der beiden Richtungsvektoren:",
         leer(),
-        ausgabe_vektorprodukt(e.a(), e.b(), " n = "),
+        ausgabe_normale(e.a(), e.b(), " n = "),
         leer(),
         "Die Normalenform erhält man durch:",
         "NF: " + spalte(n) + " * x  = " + spalte(n) + " * " + spalte(e.p()),
@@ -209,7 +240,7 @@ Lines ebene_ergebnisse(const Objekte& o) {
         "berechnungen wichtig. Dazu ist der Betrag",
         "des Normalenvektors zu berechnen und die ",
         "Normalenform durch diesen Betrag zu dividieren.",
-        "|n| = " + zstr(laenge(n)) + "     ==>",
+        "|n| = " + bruch(1, laenge(n)).nenner + "     ==>",
         ausgabe_nf_ebene(hesse_form(e), "HNF von E:"),
         leer(),
         "Spurgeraden der Ebene:",
@@ -225,33 +256,35 @@ Lines ebene_ergebnisse(const Objekte& o) {
 
 Lines ebene_punkt_ergebnisse(const Objekte& o) {
     const bool in_ebene = lage_ebene_punkt(o.e1, o.p) == EbenePunktLage::in_ebene;
+    const int stellen = in_ebene ? dezimalen : stellen_fuer_abstand(o.e1, o.p);
     return {
         leer(),
-        ausgabe_ebene(o.e1, "Geg: Ebene E: "),
+        ausgabe_ebene(o.e1, "Geg: Ebene E: ", stellen),
         leer(),
-        ausgabe_punkt(o.p, "     Punkt P"),
+        ausgabe_punkt(o.p, "     Punkt P", stellen),
         leer(),
         "Berechne eine Normalenform der Ebene E.",
         "Punkt P eingesetzt in diese Ebenengleichung",
         "liefert eine wahre oder falsche Aussage !",
-        punktprobe(normalenform(o.e1), o.p) + probe(in_ebene),
+        punktprobe(normalenform(o.e1), o.p, stellen) + probe(in_ebene),
         in_ebene ? "Der Punkt P liegt auf der Ebene E !" : punkt_ausserhalb(o.e1, o.p),
     };
 }
 
 Lines gerade_ebene_ergebnisse(const Objekte& o) {
+    const int stellen = stellen_fuer_lage(o.g1, o.e1);
     return {
         leer(),
         "Geg: Gerade: ",
-        ausgabe_gerade(o.g1, "g:"),
+        ausgabe_gerade(o.g1, "g:", stellen),
         leer(),
         "     Ebene : ",
-        ausgabe_ebene(o.e1, "E: x = "),
+        ausgabe_ebene(o.e1, "E: x = ", stellen),
         leer(),
         "Schnittpunkt und Schnittwinkel:",
         "Berechne eine Koordinatengleichung",
         "(Normalenform) der Ebene E und setze g in diese ein:",
-        ausgabe_nf_ebene(normalenform(o.e1), " Normalenform von E:"),
+        ausgabe_nf_ebene(normalenform(o.e1), " Normalenform von E:", stellen),
         leer(),
         "Man erhält eine Gleichung für den Parameter r",
         "der Geraden g:",
@@ -260,18 +293,19 @@ Lines gerade_ebene_ergebnisse(const Objekte& o) {
 }
 
 Lines ebene_ebene_ergebnisse(const Objekte& o) {
+    const int stellen = stellen_fuer_lage(o.e1, o.e2);
     return {
         leer(),
-        ausgabe_ebene(o.e1, "Geg: Ebene E1: "),
+        ausgabe_ebene(o.e1, "Geg: Ebene E1: ", stellen),
         leer(),
-        ausgabe_ebene(o.e2, "     Ebene E2: "),
+        ausgabe_ebene(o.e2, "     Ebene E2: ", stellen),
         leer(2),
         "Berechne die Normalenform der beiden Ebenen",
         "E1 und E2.",
         "Die Koordinatendarstellungen liefern ein LGS:",
         leer(),
-        koordinatengleichung(o.e1),
-        koordinatengleichung(o.e2),
+        koordinatengleichung(o.e1, stellen),
+        koordinatengleichung(o.e2, stellen),
         leer(),
         "Löse diese LGS:",
         leer(),

@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "core/kuerzen.h"
+#include "core/lesbar.h"
 #include "core/winkel.h"
-#include "core/zahltext.h"
 
 namespace lumarith::rechenweg {
 namespace {
 
 /// A bar on the middle line alone, which marks the length of the vector beside it.
-TVstr betrag(const Vektor& v) {
-    return "|" + spalte(v) + "|";
+TVstr betrag(const TVstr& vektor) {
+    return "|" + vektor + "|";
+}
+
+/// In a quotient no coordinate looks like 0 unless it is.
+TVstr im_bruch(const Vektor& v) {
+    return vektor(v, std::max({stellen_fuer(v.x), stellen_fuer(v.y), stellen_fuer(v.z)}));
 }
 
 TVstr bis_spalte(const TVstr& formel, int column) {
@@ -20,58 +25,85 @@ TVstr bis_spalte(const TVstr& formel, int column) {
 
 }  // namespace
 
-std::string operand(double w) {
-    const std::string text = zstr(w);
+std::string operand(double w, int stellen) {
+    const std::string text = zstr(w, stellen);
     return text.starts_with('-') ? "(" + text + ")" : text;
 }
 
-std::string quadrat(double w) {
-    return operand(w) + "²";
+std::string quadrat(double w, int stellen) {
+    return operand(w, stellen) + "²";
 }
 
-std::string linearform(const Vektor& koeffizienten, const Tripel<std::string>& namen) {
-    return operand(koeffizienten.x) + namen.x + " + " + operand(koeffizienten.y) + namen.y + " + " +
-           operand(koeffizienten.z) + namen.z;
+std::string linearform(const Vektor& koeffizienten, const Tripel<std::string>& namen, int stellen) {
+    const auto summand = [&](Achse c) { return operand(koeffizienten[c], stellen) + namen[c]; };
+    return summand(Achse::x) + " + " + summand(Achse::y) + " + " + summand(Achse::z);
 }
 
 std::string probe(bool richtig) {
     return richtig ? "  (richtig)" : "  (falsch)";
 }
 
-Text ausgabe_punkt(const Vektor& p, const std::string& s) {
-    return s + punkt_text(p);
+std::string vergroessert(double faktor) {
+    return faktor == 1 ? "" : "  (mal " + zstr(faktor) + ")";
 }
 
-TVstr geradenterm(const Gerade& g, const std::string& parameter) {
-    return spalte(g.p) + " + " + parameter + " " + spalte(g.a);
+Text ausgabe_punkt(const Vektor& p, const std::string& s, int stellen) {
+    return s + punkt_text(p, {}, stellen);
 }
 
-TVstr ausgabe_gerade(const Gerade& g, const std::string& s) {
-    return s + " x = " + spalte(g.p) + " + r" + spalte(g.a);
+TVstr ortsvektor(const Vektor& p, int stellen) {
+    return spalte(p, {}, stellen);
 }
 
-TVstr ausgabe_ebene(const Ebene& e, const std::string& s) {
-    return s + geradenterm({e.p(), e.a()}) + " + s " + spalte(e.b());
+TVstr vektor(const Vektor& v, int stellen) {
+    return spalte(v, {}, stellen_fuer_richtung(v, stellen));
 }
 
-TVstr ausgabe_nf_ebene(const Ebene& e, const std::string& s) {
-    return s + spalte(e.n()) + " x = " + zstr(e.d());
+TVstr geradenterm(const Gerade& g, const std::string& parameter, int stellen) {
+    return ortsvektor(g.p, stellen) + " + " + parameter + " " + vektor(g.a, stellen);
 }
 
-TVstr ausgabe_kugel(const Kugel& k, const std::string& s) {
-    return s + in_strichen(" x - " + spalte(k.m())) + TVstr{"²", " = " + quadrat(k.r())};
+TVstr ausgabe_gerade(const Gerade& g, const std::string& s, int stellen) {
+    return s + " x = " + ortsvektor(g.p, stellen) + " + r" + vektor(g.a, stellen);
+}
+
+TVstr ausgabe_ebene(const Ebene& e, const std::string& s, int stellen) {
+    return s + geradenterm({e.p(), e.a()}, "r", stellen) + " + s " + vektor(e.b(), stellen);
+}
+
+TVstr ausgabe_nf_ebene(const Ebene& e, const std::string& s, int stellen) {
+    const double faktor = faktor_zum_lesen(e.n(), e.d());
+    return s + vektor(faktor * e.n(), stellen) + " x = " + zstr(faktor * e.d(), stellen) +
+           vergroessert(faktor);
+}
+
+TVstr ausgabe_kugel(const Kugel& k, const std::string& s, int stellen) {
+    const std::string radius = quadrat(k.r(), std::max(stellen, stellen_fuer(k.r())));
+    return s + in_strichen(" x - " + ortsvektor(k.m(), stellen)) + TVstr{"²", " = " + radius};
 }
 
 TVstr ausgabe_vekt_betrag(const Vektor& v, const std::string& s) {
-    return s + betrag(v) + " = " + zstr(vektor_betrag(v));
+    return s + betrag(vektor(v)) + " = " + zstr(laenge(v), stellen_fuer_richtung(v));
 }
 
 TVstr ausgabe_vektorprodukt(const Vektor& a, const Vektor& b, const std::string& s) {
-    return s + spalte(a) + " * " + spalte(b) + " = " + spalte(normalen_vektor(a, b));
+    return s + vektor(a) + " * " + vektor(b) + " = " + vektor(normalen_vektor(a, b));
 }
 
-TVstr ausgabe_differenz(const Vektor& a, const Vektor& b, const std::string& s) {
-    return s + spalte(a) + " - " + spalte(b) + " = " + spalte(a - b);
+TVstr ausgabe_normale(const Vektor& a, const Vektor& b, const std::string& s) {
+    const double faktor = faktor_zum_lesen(normalen_vektor(a, b));
+    const std::string davor = faktor == 1 ? s : s + zstr(faktor) + " · ";
+    return davor + vektor(a) + " * " + vektor(b) + " = " + spalte(lesbare_normale(a, b));
+}
+
+Vektor lesbare_normale(const Vektor& a, const Vektor& b) {
+    const Vektor n = normalen_vektor(a, b);
+    return faktor_zum_lesen(n) * n;
+}
+
+TVstr ausgabe_differenz(const Vektor& a, const Vektor& b, const std::string& s, int stellen) {
+    stellen = std::max(stellen, stellen_fuer(a - b));
+    return s + ortsvektor(a, stellen) + " - " + ortsvektor(b, stellen) + " = " + ortsvektor(a - b, stellen);
 }
 
 Lines ausgabe_wurzel(const std::string& s, const std::string& radikand, const std::string& danach) {
@@ -82,13 +114,13 @@ Lines ausgabe_wurzel(const std::string& s, const std::string& radikand, const st
 
 Lines ausgabe_skalar_produkt(const std::string& s, const Vektor& v1, const Vektor& v2, Winkelart art) {
     const bool spitz = art == Winkelart::spitz;
-    const TVstr produkt = spalte(v1) + " ° " + spalte(v2);
+    const TVstr produkt = im_bruch(v1) + " ° " + im_bruch(v2);
     const TVstr zaehler = spitz ? in_strichen(produkt) : " " + produkt;
-    const TVstr nenner = betrag(v1) + " " + betrag(v2);
+    const TVstr nenner = betrag(im_bruch(v1)) + " " + betrag(im_bruch(v2));
     const double wert = skalar_produkt(v1, v2);
-    const Text z = spitz && wert < 0 ? "|" + zstr(wert) + "|" : zstr(wert);
-    const Text n = zstr(laenge(v1) * laenge(v2));
-
+    const Bruch zahlen = bruch(wert, laenge(v1) * laenge(v2));
+    const Text z = spitz && wert < 0 ? "|" + zahlen.zaehler + "|" : zahlen.zaehler;
+    const Text n = zahlen.nenner;
     const Text links = "cos(" + s + ") = ";
     const Text erster_bruch = links + linie(nenner.length() + 1, '-') + "=";
     const int breite = std::max({8, z.length(), n.length()});
@@ -108,7 +140,7 @@ Ebene normalenform(const Ebene& e) {
     const Ebene nf = Ebene::nf_ebene(e.p(), e.a(), e.b());
     const bool ganz =
         std::all_of(achsen.begin(), achsen.end(), [&](Achse c) { return gehtauf(nf.n()[c], 1); });
-    return ganz ? nf : e;
+    return ganz ? nf : lesbare_ebene(e.n(), e.d());
 }
 
 Ebene hesse_form(const Ebene& e) {

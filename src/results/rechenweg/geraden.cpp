@@ -1,12 +1,29 @@
 #include "core/abstand.h"
+#include "core/lesbar.h"
 #include "core/spuren.h"
 #include "core/transversale.h"
-#include "core/zahltext.h"
 #include "results/rechenweg/formeln.h"
 #include "results/rechenweg/loesungen.h"
+#include "results/transversalensatz.h"
 
 namespace lumarith::rechenweg {
 namespace {
+
+/// A line whose direction is computed.
+Gerade berechnet(const Gerade& g) {
+    return {g.p, lesbare_richtung(g.a)};
+}
+
+/// With these decimals the lines do not seem to have more in common than they have.
+int stellen_fuer_lage(const Gerade& g, const Gerade& h) {
+    using enum GeradenLage;
+    const GeradenLage lage = lage_zweier_geraden(g, h);
+    return noetige_stellen([&](int stellen) {
+        const GeradenLage schein = lage_zweier_geraden(gelesen(g, stellen), gelesen(h, stellen));
+        return schein == lage || schein == windschief || lage == identisch ||
+               (lage == parallel && schein == schneidend);
+    });
+}
 
 Lines projektion_x1x2(const Gerade& g) {
     const Gerade p12 = projektionsgerade(g, Achse::z);
@@ -16,7 +33,7 @@ Lines projektion_x1x2(const Gerade& g) {
             ausgabe_punkt(p12.p, "Die Projektion ist nur der Punkt "),
         };
     }
-    return {"p12: ", ausgabe_gerade(p12, "p12:")};
+    return {"p12: ", ausgabe_gerade(berechnet(p12), "p12:")};
 }
 
 Lines spurpunkt_x1x2(const Gerade& g) {
@@ -48,7 +65,7 @@ Lines weitere_spurpunkte(const Gerade& g) {
 /// The plane through `p` that is perpendicular to `a`.
 Lines hilfsebene(const Vektor& a, const Vektor& p, const std::string& s) {
     return {
-        "Eh: " + spalte(a) + " * x - " + spalte(a) + " * " + spalte(p) + " = 0",
+        "Eh: " + vektor(a) + " * x - " + vektor(a) + " * " + spalte(p) + " = 0",
         leer(),
         ausgabe_nf_ebene(Ebene::koord_param_ebene(a, skalar_produkt(a, p)), s),
     };
@@ -69,12 +86,12 @@ Lines lot_und_spiegelpunkt(const Gerade& g, const Vektor& p) {
         leer(),
         "Die Gerade durch F und P ist die Lotgerade:",
         "Lotgerade l:",
-        ausgabe_gerade({p, -lot.a}, ""),
+        ausgabe_gerade(berechnet({p, -lot.a}), ""),
         leer(3),
         "Die Länge des Vektors FP = p-f ergibt den",
         "Abstand des Punktes P von g !",
         ausgabe_differenz(p, f, " FP = "),
-        "Abstand: d = |FP| = " + zstr(abstand_gerade_punkt(g, p)),
+        "Abstand: d = |FP| = " + sichtbar(laenge(p - f)),
         leer(),
         "Spiegelpunkt P` von P an g:",
         " p` = p + 2*PF = 2f - p",
@@ -130,21 +147,20 @@ Lines schnitt_mit_g2(const Objekte& o, const Transversale& t, const TVstr& eh) {
         ausgabe_punkt(*t.f2, "Man erhält als Schnittpunkt: F2"),
         leer(2),
         "Bestimme die Gleichung der Geraden l(P,F2):",
-        "l: x = " + geradenterm({o.p, *t.f2 - o.p}) + "   (*)",
+        "l: x = " + geradenterm(berechnet({o.p, *t.f2 - o.p})) + "   (*)",
         "und schneide diese mit der Geraden g1:",
         fusspunkt_auf_g1(t.f1),
     };
 }
 
-Lines transversale(const Objekte& o) {
-    const Transversale t = bestimme_transversale(o.p, o.g1, o.g2);
+Lines transversale(const Objekte& o, const Transversale& t) {
     if (t.fall == Transversale::Fall::p_auf_g1) {
         return nicht_eindeutig("Der Punkt P liegt auf der Geraden g1.");
     }
     if (t.fall == Transversale::Fall::p_auf_g2) {
         return nicht_eindeutig("Der Punkt P liegt auf der Geraden g2.");
     }
-    const TVstr eh = ausgabe_ebene(Ebene::nf_ebene(o.p, o.g1.a, o.g1.p - o.p), "");
+    const TVstr eh = ausgabe_ebene(Ebene::nf_ebene(o.p, o.g1.a, lesbare_richtung(o.g1.p - o.p)), "");
     return {
         "Bestimme eine Gleichung der Ebene Eh durch P und g1:",
         "Wähle P als Anfangspunkt und den Richtungsvektor",
@@ -171,11 +187,11 @@ Lines schneidende_geraden(const Gerade& g, const Gerade& h) {
         "Gemeinsame Lotgerade:",
         "Berechne einen Normalenvektor n von g1 und g2",
         "Beispielsweise über das Vektorprodukt:",
-        ausgabe_vektorprodukt(g.a, h.a, " ") + " event. vereinfachen !",
+        ausgabe_normale(g.a, h.a, " ") + " event. vereinfachen !",
         leer(),
         "Die Lotgerade geht durch S und hat den Normalen-",
         "vektor n als Richtungsvektor:",
-        "Lotgerade l: x = " + spalte(s) + "+ r " + spalte(normalen_vektor(g.a, h.a)),
+        "Lotgerade l: x = " + spalte(s) + "+ r " + spalte(lesbare_normale(g.a, h.a)),
     };
 }
 
@@ -197,7 +213,7 @@ Lines windschiefe_geraden(const Gerade& g, const Gerade& h) {
         ausgabe_nf_ebene(hesse_form(eh), ""),
         leer(4),
         "Setze den Ortsvektor des Anfangspunktes der ",
-        "zweiten Geraden g2 ein: ==> Abstand d = " + zstr(abstand_gerade_gerade(g, h)),
+        "zweiten Geraden g2 ein: ==> Abstand d = " + sichtbar(abstand_gerade_gerade(g, h)),
         leer(),
         "Gemeinsame Lotgerade und Lotfußpunkte:",
         "Die Lotfußpunkte und die gemeinsame Lotgerade",
@@ -210,6 +226,7 @@ Lines parallele_geraden(const Gerade& g, const Gerade& h) {
     // The auxiliary plane meets g in its own starting point, and h in the foot of that point.
     const Vektor& f1 = g.p;
     const Vektor f2 = lotfusspunkt(h, f1);
+    const int stellen = stellen_fuer(f2 - f1);
     return {
         "Das LGS hat keine Lösung und die Richtungs-",
         "vektoren von g1 und g2 sind linear abhängig !",
@@ -224,15 +241,15 @@ Lines parallele_geraden(const Gerade& g, const Gerade& h) {
         leer(3),
         "Setze g1 bzw. g2 in diese Ebenengleichung ein ==>",
         "Man erhält zwei Schnittpunkte F1, F2",
-        ausgabe_punkt(f1, "F1"),
+        ausgabe_punkt(f1, "F1", stellen),
         leer(),
-        ausgabe_punkt(f2, "F2"),
+        ausgabe_punkt(f2, "F2", stellen),
         leer(),
         "Der Betrag des Vektors F1F2 = f2 - f1 ist der",
         "Abstand der beiden parallen Geraden !",
         ausgabe_differenz(f2, f1, "F1F2 = "),
         leer(),
-        "==> e = " + zstr(abstand_gerade_gerade(g, h)),
+        "==> e = " + sichtbar(laenge(f2 - f1)),
     };
 }
 
@@ -270,7 +287,7 @@ Lines gerade_ergebnisse(const Objekte& o) {
         "Für den Spurpunkt in der x1x2-Ebene gilt: x3=0",
         "Daraus ergibt sich eine Gleichung für r !",
         leer(),
-        "  " + zstr(g.p.z) + " + " + operand(g.a.z) + "r = 0",
+        "  " + sichtbar(g.p.z) + " + " + operand(g.a.z, stellen_fuer(g.a.z)) + "r = 0",
         leer(),
         spurpunkt_x1x2(g),
         leer(2),
@@ -280,24 +297,29 @@ Lines gerade_ergebnisse(const Objekte& o) {
 
 Lines gerade_punkt_ergebnisse(const Objekte& o) {
     const Gerade& g = o.g1;
+    const bool auf_g = punkt_auf_gerade(g, o.p);
+    const int stellen =
+        noetige_stellen([&](int n) { return auf_g || !punkt_auf_gerade(gelesen(g, n), gelesen(o.p, n)); });
     const Lines ansatz{
         leer(),
         "Geg: Gerade  ",
-        ausgabe_gerade(g, "g: "),
+        ausgabe_gerade(g, "g: ", stellen),
         leer(),
-        ausgabe_punkt(o.p, "     Punkt P"),
+        ausgabe_punkt(o.p, "     Punkt P", stellen),
         leer(2),
         "Punkt P eingesetzt in die Geradengleichung von g:",
-        " " + spalte(o.p) + " = " + geradenterm(g),
+        " " + ortsvektor(o.p, stellen) + " = " + geradenterm(g, "r", stellen),
         "Dies liefert drei Gleichungen für r !",
     };
-    if (punkt_auf_gerade(g, o.p)) {
+    if (auf_g) {
         return {ansatz, "Diese sind alle für ein r erfüllt !", "==> Der Punkt liegt auf Geraden !"};
     }
     return {ansatz, "Diese sind für kein r alle erfüllt ! ", leer(), lot_und_spiegelpunkt(g, o.p)};
 }
 
 Lines punkt_gerade_gerade_ergebnisse(const Objekte& o) {
+    const Transversale t = bestimme_transversale(o.p, o.g1, o.g2);
+    const auto satz = transversalensatz(t);
     return {
         leer(),
         "Geg:   ",
@@ -307,22 +329,24 @@ Lines punkt_gerade_gerade_ergebnisse(const Objekte& o) {
         leer(),
         ausgabe_punkt(o.p, "     Punkt P"),
         leer(),
-        transversale(o),
+        transversale(o, t),
+        satz ? *satz : Lines(),
     };
 }
 
 Lines gerade_gerade_ergebnisse(const Objekte& o) {
     const Gerade& g = o.g1;
     const Gerade& h = o.g2;
+    const int stellen = stellen_fuer_lage(g, h);
     return {
         leer(2),
         "Geg:  ",
-        ausgabe_gerade(g, "Gerade g1:"),
+        ausgabe_gerade(g, "Gerade g1:", stellen),
         leer(2),
-        ausgabe_gerade(h, "Gerade g2:"),
+        ausgabe_gerade(h, "Gerade g2:", stellen),
         leer(),
         "Setze die beiden Gleichungen gleich !",
-        " " + geradenterm(g) + " = " + geradenterm(h, "s"),
+        " " + geradenterm(g, "r", stellen) + " = " + geradenterm(h, "s", stellen),
         lage_der_geraden(g, h),
     };
 }

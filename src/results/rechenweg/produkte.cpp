@@ -1,17 +1,17 @@
 #include "core/inhalt.h"
-#include "core/zahltext.h"
 #include "results/rechenweg/formeln.h"
 #include "results/rechenweg/loesungen.h"
 
 namespace lumarith::rechenweg {
 namespace {
 
-std::string produkt(double a, double b) {
-    return operand(a) + "·" + operand(b);
+/// The coordinate u of `a` times the coordinate v of `b`.
+std::string produkt(const Vektor& a, Achse u, const Vektor& b, Achse v) {
+    return operand(a[u], stellen_fuer_richtung(a)) + "·" + operand(b[v], stellen_fuer_richtung(b));
 }
 
 Lines zwei_vektoren(const Vektor& a, const Vektor& b) {
-    return {leer(), "Geg: Zwei Vektoren: ", "a = " + spalte(a) + ";   b = " + spalte(b), leer()};
+    return {leer(), "Geg: Zwei Vektoren: ", "a = " + vektor(a) + ";   b = " + vektor(b), leer()};
 }
 
 Lines vektorbetraege(const Vektor& a, const Vektor& b) {
@@ -23,13 +23,16 @@ Lines zwischenwinkel(const Vektor& a, const Vektor& b) {
 }
 
 TVstr ausgabe_projektion(const Vektor& v, const Vektor& auf, const std::string& name) {
-    return name + " = " + zstr(skalar_produkt(v, auf)) + "/" + zstr(skalar_produkt(auf, auf)) + " · " +
-           spalte(auf) + " = " + spalte(projektion(v, auf));
+    const auto [zaehler, nenner] = bruch(skalar_produkt(v, auf), skalar_produkt(auf, auf));
+    const Vektor ergebnis = projektion(v, auf);
+    return name + " = " + zaehler + "/" + nenner + " · " + vektor(auf) + " = " +
+           spalte(ergebnis, {}, stellen_fuer(ergebnis));
 }
 
 /// The component `c` of a × b, from the components u and v of the factors.
 std::string komponente(const Vektor& a, const Vektor& b, Achse c, Achse u, Achse v) {
-    return produkt(a[u], b[v]) + " - " + produkt(a[v], b[u]) + " = " + zstr(normalen_vektor(a, b)[c]);
+    const Vektor n = normalen_vektor(a, b);
+    return produkt(a, u, b, v) + " - " + produkt(a, v, b, u) + " = " + zstr(n[c], stellen_fuer_richtung(n));
 }
 
 Lines dreieckspunkte(const Objekte& o, const std::string& s) {
@@ -43,12 +46,13 @@ Lines dreieckspunkte(const Objekte& o, const std::string& s) {
 }  // namespace
 
 Lines skalar_produkt_ergebnisse(const Objekte& o) {
+    using enum Achse;
     const Vektor& a = o.v[0];
     const Vektor& b = o.v[1];
     return {
         zwei_vektoren(a, b),
-        "Skalarprodukt: p = " + produkt(a.x, b.x) + " + " + produkt(a.y, b.y) + " + " + produkt(a.z, b.z) +
-            " = " + zstr(skalar_produkt(a, b)),
+        "Skalarprodukt: p = " + produkt(a, x, b, x) + " + " + produkt(a, y, b, y) + " + " +
+            produkt(a, z, b, z) + " = " + sichtbar(skalar_produkt(a, b)),
         leer(2),
         vektorbetraege(a, b),
         zwischenwinkel(a, b),
@@ -80,7 +84,7 @@ Lines vektor_produkt_ergebnisse(const Objekte& o) {
         leer(),
         vektorbetraege(a, b),
         "Normaleneinheitsvektor ne:",
-        "ne = 1/" + zstr(laenge(n)) + " · " + spalte(n) + " = " + spalte(einheitsvektor(n)),
+        "ne = 1/" + bruch(1, laenge(n)).nenner + " · " + vektor(n) + " = " + spalte(einheitsvektor(n)),
         "Betrag des Normalenvektors:",
         ausgabe_vekt_betrag(n, "|n| = "),
         leer(),
@@ -102,14 +106,14 @@ Lines dreiecks_ergebnisse(const Objekte& o) {
         ausgabe_differenz(o.r, o.p, " - berechne r - p = "),
         leer(),
         " - berechne das Vektorprodukt: ",
-        "   n=(q-p)*(r-p)=" + spalte(o.q - o.p) + "*" + spalte(o.r - o.p) + " = " + spalte(n),
+        "   n=(q-p)*(r-p)=" + vektor(o.q - o.p) + "*" + vektor(o.r - o.p) + " = " + vektor(n),
         leer(),
         " - berechne davon den Betrag:",
         leer(),
         ausgabe_vekt_betrag(n, "   |n| = "),
         leer(),
         " - die Hälfte dieses Betrages ist der",
-        "   gesuchte Flächeninhalt: A = " + zstr(dreiecksflaeche(o.p, o.q, o.r)),
+        "   gesuchte Flächeninhalt: A = " + sichtbar(dreiecksflaeche(o.p, o.q, o.r)),
         leer(),
         "Schwerpunkt des Dreiecks PQR:",
         "s = 1/3 · (" + spalte(o.p) + "+" + spalte(o.q) + "+" + spalte(o.r) + ") = 1/3" +
@@ -125,7 +129,7 @@ Lines spat_ergebnisse(const Objekte& o) {
     const Vektor& c = o.v[2];
     return {
         leer(),
-        "Geg: 3 Vektoren: a=" + spalte(a) + "; b=" + spalte(b) + ";  c=" + spalte(c),
+        "Geg: 3 Vektoren: a=" + vektor(a) + "; b=" + vektor(b) + ";  c=" + vektor(c),
         leer(),
         "Berechnung des Spatprodukts:",
         leer(),
@@ -133,14 +137,14 @@ Lines spat_ergebnisse(const Objekte& o) {
         ausgabe_vektorprodukt(a, b, "n = a*b = "),
         leer(),
         " - berechne das Skalarprodukt s = n·c  ==>",
-        "s = n·c = " + spalte(normalen_vektor(a, b)) + " · " + spalte(c) + " = " +
-            zstr(determinante(a, b, c)),
+        "s = n·c = " + vektor(normalen_vektor(a, b)) + " · " + vektor(c) + " = " +
+            sichtbar(determinante(a, b, c)),
         leer(),
         "Der Betrag des Spatprodukts s = (a,b,c) der drei",
         "Vektoren a,b und c ist ein Maß für das Volumen",
         "des durch die drei Vektoren aufgespannten Spats !",
         leer(),
-        "V = |s| = " + zstr(spatvolumen(a, b, c)),
+        "V = |s| = " + sichtbar(spatvolumen(a, b, c)),
     };
 }
 
@@ -154,7 +158,7 @@ Lines tetraeder_ergebnisse(const Objekte& o) {
         leer(),
         "Berechnung der Fläche des Deiecks PQR:",
         "(siehe Menüpunkt \"Dreiecksfläche\")",
-        "wie dort gezeigt ergibt sich: A = " + zstr(t.grundflaeche),
+        "wie dort gezeigt ergibt sich: A = " + sichtbar(t.grundflaeche),
         leer(),
         "Bestimmung der Gleichung der Dreiecksebene PQR:",
         "E: x=" + p + "+r(" + spalte(o.q) + "-" + p + ")+s(" + spalte(o.r) + "-" + p + ")",
@@ -168,12 +172,12 @@ Lines tetraeder_ergebnisse(const Objekte& o) {
         "Den vierten Punkt S in diese Gleichung",
         "eingesetzt liefert den Abstand von S von",
         "der Dreiecksebene PQR und damit die Höhe des",
-        "Tetraeders: h = " + zstr(t.hoehe),
+        "Tetraeders: h = " + sichtbar(t.hoehe),
         leer(),
         "Volumen des Tetraeders PQRS:",
         leer(),
-        "V = 1/3 · A · h = 1/3 · " + zstr(t.grundflaeche) + " · " + zstr(t.hoehe),
-        "V = " + zstr(t.volumen),
+        "V = 1/3 · A · h = 1/3 · " + sichtbar(t.grundflaeche) + " · " + sichtbar(t.hoehe),
+        "V = " + sichtbar(t.volumen),
         leer(),
         "Berechnung des Höhenfußpunktes H:",
         "Lotgerade l von S auf die Dreiecksfläche:",

@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "core/abstand.h"
-#include "core/zahltext.h"
 #include "results/rechenweg/formeln.h"
 #include "results/rechenweg/loesungen.h"
 
@@ -19,9 +17,9 @@ Lines richtungswinkel(const Vektor& v) {
 
 /// 1/|v| times v.
 TVstr ausgabe_einheitsvektor(const Vektor& v, const std::string& name) {
-    const Text nenner = " " + zstr(laenge(v));
-    const TVstr bruch{"   1", linie(std::max(8, nenner.length() + 1), '-'), nenner};
-    return "Einheitsvektor " + name + " = " + bruch + spalte(v);
+    const Text nenner = " " + bruch(1, laenge(v)).nenner;
+    const TVstr kehrwert{"   1", linie(std::max(8, nenner.length() + 1), '-'), nenner};
+    return "Einheitsvektor " + name + " = " + kehrwert + vektor(v);
 }
 
 Lines ausgabe_mittelpunkt(const Vektor& p, const Vektor& q) {
@@ -29,21 +27,23 @@ Lines ausgabe_mittelpunkt(const Vektor& p, const Vektor& q) {
     const TVstr zaehler = " " + spalte(p) + "+" + spalte(q) + " ";
     const std::string einzug = linie(links.length());
     const TVstr oben = einzug + zaehler;
-    const TVstr bruch{oben.z, links + linie(zaehler.length(), '-'),
-                      einzug + linie(zaehler.length() / 2) + "2"};
-    return {oben.x, oben.y, bruch + " = " + spalte(mittelpunkt(p, q))};
+    const TVstr haelfte{oben.z, links + linie(zaehler.length(), '-'),
+                        einzug + linie(zaehler.length() / 2) + "2"};
+    return {oben.x, oben.y, haelfte + " = " + spalte(mittelpunkt(p, q))};
 }
 
 }  // namespace
 
 Lines punkt_ergebnisse(const Objekte& o) {
     const Vektor& p = o.p;
+    const int stellen = stellen_fuer(p);
+    const auto summand = [&](Achse c) { return quadrat(p[c], stellen); };
     Lines lines{
         leer(),
-        ausgabe_punkt(p, "Geg: Punkt P"),
+        ausgabe_punkt(p, "Geg: Punkt P", stellen),
         ausgabe_wurzel("Abstand vom Ursprung: d = ",
-                       quadrat(p.x) + " + " + quadrat(p.y) + " + " + quadrat(p.z)),
-        "                      d = " + zstr(vektor_betrag(p)),
+                       summand(Achse::x) + " + " + summand(Achse::y) + " + " + summand(Achse::z)),
+        "                      d = " + zstr(laenge(p), stellen),
         leer(),
     };
     if (!ist_nullvektor(p)) {
@@ -53,19 +53,22 @@ Lines punkt_ergebnisse(const Objekte& o) {
 }
 
 Lines strecke_ergebnisse(const Objekte& o) {
-    const auto summand = [&](Achse c) { return "(" + zstr(o.p[c]) + "-" + operand(o.q[c]) + ")²"; };
     const Vektor v = o.p - o.q;
+    const int stellen = stellen_fuer(v);
+    const auto summand = [&](Achse c) {
+        return "(" + zstr(o.p[c], stellen) + "-" + operand(o.q[c], stellen) + ")²";
+    };
     Lines lines{
         leer(),
-        ausgabe_punkt(o.p, "Geg: Punkt P"),
+        ausgabe_punkt(o.p, "Geg: Punkt P", stellen),
         leer(),
-        ausgabe_punkt(o.q, "     Punkt Q"),
+        ausgabe_punkt(o.q, "     Punkt Q", stellen),
         leer(2),
-        "QP = p-q = " + spalte(v),
+        "QP = p-q = " + ortsvektor(v, stellen),
         leer(3),
         "Länge der Strecke [P,Q]:",
         ausgabe_wurzel("d = ", summand(Achse::x) + " + " + summand(Achse::y) + " + " + summand(Achse::z),
-                       "  = " + zstr(abstand_pp(o.p, o.q))),
+                       "  = " + zstr(laenge(v), stellen)),
         leer(),
     };
     if (!ist_nullvektor(v)) {

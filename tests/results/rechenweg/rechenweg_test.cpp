@@ -200,12 +200,15 @@ TEST(Rechenweg, TheLineThroughAPointThatMeetsTwoLines) {
     // With the x1 axis, P spans the x1x3 plane.
     const Vektor p{0, 0, 2};
     const Gerade g1{{0, 0, 0}, {1, 0, 0}};
-    const std::string offen = "nicht eindeutig festgelegt !\n";
+    const std::string keine = "Keine Gerade durch P trifft g1 und g2 !\n";
+    const std::string offen =
+        "nicht eindeutig festgelegt !\nUnendlich viele Geraden durch P treffen g1 und g2 !\n";
     check(
         punkt_gerade_gerade_zeichnen,
         {{{.p = p, .g1 = g1, .g2 = {{3, 5, 1}, {0, 1, 0}}}, {"F2(3/0/1)", "|2|     |-1|", "F1(6/0/0)"}},
-         {{.p = p, .g1 = g1, .g2 = {{3, 5, 2}, {0, 1, 0}}}, {"F2(3/0/2)", "lin.abh.", "von l mit g1 !\n"}},
-         {{.p = p, .g1 = g1, .g2 = {{3, 5, 1}, {0, 0, 1}}}, {"g2 nicht !", "und g2 schneidet !\n"}},
+         {{.p = p, .g1 = g1, .g2 = {{3, 5, 2}, {0, 1, 0}}},
+          {"F2(3/0/2)", "lin.abh.", "von l mit g1 !", keine}},
+         {{.p = p, .g1 = g1, .g2 = {{3, 5, 1}, {0, 0, 1}}}, {"g2 nicht !", "und g2 schneidet !", keine}},
          {{.p = p, .g1 = g1, .g2 = {{3, 0, 1}, {0, 0, 1}}}, {"g2 liegt ganz in der Ebene Eh", offen}},
          {{.p = p, .g1 = g1, .g2 = {{0, 5, 2}, {0, 1, 0}}}, {"P liegt auf der Geraden g2", offen}},
          {{.p = {4, 0, 0}, .g1 = g1, .g2 = {{3, 5, 1}, {0, 1, 0}}}, {"auf der Geraden g1", offen}, {"Eh"}}});
@@ -273,7 +276,7 @@ TEST(Rechenweg, TwoSpheres) {
            {{.k1 = k, .k2 = kugel({3, 0, 0}, 2)}, {"in einem Kreis", "größer als der", "Schnittebene"}},
            {{.k1 = k, .k2 = kugel({3, 0, 0}, 1)}, {"von innen", "Schnittebene"}},
            {{.k1 = k, .k2 = kugel({1, 0, 0}, 1)}, {"sich nicht", "kleiner als der"}, {"Schnittebene"}},
-           {{.k1 = k, .k2 = k}, {" K1 = K2  (Gleichheit !)\n"}, {"Schnittebene"}}});
+           {{.k1 = k, .k2 = k}, {" K1 = K2  (Gleichheit !)\n"}, {"Schnittebene", "berühren"}}});
 }
 
 TEST(Rechenweg, AreasVolumesAndTheSphereThroughFourPoints) {
@@ -292,6 +295,54 @@ TEST(Rechenweg, AreasVolumesAndTheSphereThroughFourPoints) {
           {{o,
             {"   (-1- Mx)^2 + (-3-My)^2 + (1-Mz)^2 = R^2", "(-6)*Mx + 0*My + 0*Mz = -3",
              "0*Mx + 6*My + 0*Mz = -9", "(-10)*Mx + (-10)*My + 8*Mz = -48"}}});
+}
+
+TEST(Rechenweg, NumbersThatAreSaidToDifferLookDifferent) {
+    // The roots of 14 and 3 are 3.741657 and 1.732051.
+    const Ebene e = ebene({1, 1, 1}, 3);
+    const Gerade g{{0, 0, 1}, {1, 0, 0}};
+    const Kugel k = kugel({}, 1);
+    check(
+        kugel_punkt_zeichnen,
+        {{{.p = {1, 2, 3}, .k1 = kugel({}, 3.7417)}, {"= 3.7417²", "3.74166² = 3.7417²  (falsch)"}},
+         {{.p = {1.0001, 0, 0}, .k1 = k}, {"1.0001² = 1²", " e = 0.9999\n", "e² = 0.0002\n", "r` = 0.014"}}});
+    check(ebene_kugel_zeichnen,
+          {{{.e1 = e, .k1 = kugel({}, 1.732)}, {"= 1.732²", "e = 1.7321\n", "größer als"}},
+           {{.e1 = e, .k1 = kugel({}, 1.7321)}, {"1.7321² - 1.73205² = 0.00017 ==> r`=0.013"}}});
+    check(kugel_zeichnen, {{{.k1 = kugel({1.0001, 0, 0}, 1)}, {"1.0001 > 1\n", "0 <= 1"}}});
+    check(kugel_kugel_zeichnen,
+          {{{.k1 = k, .k2 = kugel({1, 1, 1}, 0.732)}, {"0.732²", "|M1M2| = 1.7321\n", "größer als die"}},
+           {{.k1 = k, .k2 = kugel({}, 1.0001)}, {"1.0001²", "|M1M2| = 0\n", "kleiner als der"}},
+           {{.k1 = kugel({0.3333, 1, 1}, 2), .k2 = kugel({1 / 3.0, 1, 1}, 2)},
+            {"|M1M2| = 0.0000333\n", "(-0.6666)x", "(-0.66666667)x", "|6.667|", "x = 2.222  (mal 100000)"}}});
+    check(gerade_kugel_zeichnen,
+          {{{.g1 = g, .k1 = kugel({}, 0.9999)}, {"1r² + (0)r + (0.0002) = 0", "keine"}},
+           {{.g1 = {{}, {0.01, 0, 0}}, .k1 = k}, {"0.0001r² + (0)r + (-1) = 0"}}});
+    check(ebene_punkt_zeichnen,
+          {{{.p = {1, 1, 1.0001}, .e1 = e}, {"+1*1.0001 = 3  (falsch)", "e = 0.0000577\n", "dort"}}});
+    check(gerade_punkt_zeichnen,
+          {{{.p = {2, 0, 1.0001}, .g1 = g}, {"|1.0001|", "kein r", "|FP| = 0.0001\n", "P`"}}});
+    check(
+        gerade_gerade_zeichnen,
+        {{{.g1 = g, .g2 = {{0, 0, 1.0001}, {2, 0, 0}}}, {"|1.0001|", "echt parallel", "e = 0.0001\n"}},
+         {{.g1 = g, .g2 = {{0, 0, 1.0001}, {0, 1, 0}}}, {"|1.0001|", "windschief", "d = 0.0001\n", "Lot"}}});
+    check(gerade_ebene_zeichnen,
+          {{{.g1 = g, .e1 = ebene({0, 0, 1}, 1.0001)}, {"x = 1.0001", "parallel", "e = 0.0001\n"}}});
+    check(ebene_ebene_zeichnen,
+          {{{.e1 = e, .e2 = ebene({1, 1, 1}, 3.0001)}, {"x3 = 3\n", "x3 = 3.0001\n", "e = 0.0000577\n"}},
+           {{.e1 = e, .e2 = ebene({1, 1, 1.0001}, 2)}, {"1.0001·x3", "schneiden sich"}}});
+}
+
+TEST(Rechenweg, AQuotientGivesItsValue) {
+    const Objekte klein{.v = {{{0.01, 0.02, 0}, {0.02, 0.01, 0}}}};
+    check(skalar_produkt_zeichnen,
+          {{klein, {"= 0.0004\n", " 0.0004\ncos", "à=36.87", " 0.0005\n", "p = 0.0004/0.0005 ·"}},
+           // Three decimals would give 0.001/0.001.
+           {{.v = {{{0.03, 0, 0}, {0.02, 0.03, 0}}}}, {" 0.0006\ncos", " 0.00108\n", "Projektionen"}}});
+    check(vektorprodukt_zeichnen,
+          {{klein, {"|-0.0003|", "0.02·0.02 = -0.0003", "ne = 1/0.0003 ·", "|| = 0.0003"}}});
+    check(punkt_zeichnen, {{{.p = {1, 0.0001, 0}}, {"||0.0001| °", " 0.0001\ncos(ß)"}},
+                           {{.p = {0.00003, 0.00004, 0}}, {"d = 0.00005", "OPe", " 0.00005 |"}}});
 }
 
 /// Objects that every task accepts, made of the given numbers.
