@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/lesbar.h"
+
 namespace lumarith {
 
 bool Zustand::aktiv(Aufgabe aufgabe) const {
@@ -10,6 +12,17 @@ bool Zustand::aktiv(Aufgabe aufgabe) const {
 
 bool Zustand::dim_2() const {
     return std::any_of(aufgaben.begin(), aufgaben.end(), ist_ellipse);
+}
+
+void Zustand::merke_spiegelbilder() {
+    if (aktiv(Aufgabe::gerade_ebene_zeichnen) && optionen.spiegelgerade_zeigen) {
+        const Gerade bild = bestimme_spiegelgerade(objekte.g1, objekte.e1);
+        objekte.g2 = {bild.p, lesbare_richtung(bild.a)};
+    }
+    if (aktiv(Aufgabe::sym_ebene_punkt_zeichnen) &&
+        lage_ebene_punkt(objekte.e1, objekte.p) == EbenePunktLage::ausserhalb) {
+        objekte.e2 = symmetrische_ebene(objekte.e1, objekte.p);
+    }
 }
 
 void Zustand::stelle_ein(const TEinheitens& neu) {

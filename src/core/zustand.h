@@ -67,6 +67,10 @@ struct Zustand {
     /// Is the drawing one of the plane?
     bool dim_2() const;
 
+    /// After the objects have changed: a mirror line that is shown becomes g2, and a mirror plane E2, so that
+    /// other tasks can go on with them.
+    void merke_spiegelbilder();
+
     void stelle_ein(const TEinheitens& neu);
     void aendere_einheiten(Achse achse, int schritt);
     void setze_drehwinkel(Achse achse, int grad);

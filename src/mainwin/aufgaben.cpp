@@ -4,6 +4,7 @@
 
 #include "core/abstand.h"
 #include "core/gueltigkeit.h"
+#include "core/lesbar.h"
 #include "mainwin/vorlagen.h"
 
 namespace lumarith {
@@ -41,7 +42,7 @@ bool ebene_aus_punkten(Objekte& o, const Eingabe& eingabe) {
     if (!dreieck(o, eingabe)) {
         return false;
     }
-    o.e1 = Ebene::nf_ebene(o.p, o.p - o.q, o.p - o.r);
+    o.e1 = Ebene::nf_ebene(o.p, lesbare_richtung(o.p - o.q), lesbare_richtung(o.p - o.r));
     return true;
 }
 
@@ -187,7 +188,7 @@ std::vector<Eintrag> tabelle() {
         {{cm_punkt_auf_ebene}, ebene_nf_punkt, {punkt_auf_ebene_zeichnen}},
         {{cm_ebenen_nf_kugel_m, cm_kugel_m_ebene_nf}, ebene_kugel, {ebene_kugel_zeichnen}},
         {{cm_ebene_pf_kugel_m},
-         {"Ebene (NF) - Kugel (MF)", ebenes_pf_kugels_m, {e_pf, k_m}}, {ebene_kugel_zeichnen}},
+         {"Ebene (PF) - Kugel (MF)", ebenes_pf_kugels_m, {e_pf, k_m}}, {ebene_kugel_zeichnen}},
         {{cm_kugel_v_ebene_nf},
          {"Kugel VF) - Ebene (NF)", kugels_v_ebenes_nf, {k_v, e_nf}}, {ebene_kugel_zeichnen}},
         {{cm_tangentialebene}, ebene_kugel, {ebene_kugel_zeichnen}, beruehrende_kugel},
@@ -271,6 +272,7 @@ void stelle_aufgabe(Befehl befehl, Zustand& zustand, Dialogs& dialogs) {
     for (const Eintrag& eintrag : tabelle()) {
         if (std::find(eintrag.befehle.begin(), eintrag.befehle.end(), befehl) != eintrag.befehle.end()) {
             zustand.aufgaben = frage(eintrag, zustand, dialogs);
+            zustand.merke_spiegelbilder();
         }
     }
 }

@@ -3,16 +3,20 @@
 #include <algorithm>
 
 #include "core/gueltigkeit.h"
+#include "core/lesbar.h"
 #include "core/zahltext.h"
 
 namespace lumarith {
 namespace {
 
 /// The line through P and Q and its two points follow each other, whichever was changed.
-std::optional<Objekte> gerade_durch_2_punkte(Objekte o, Rolle geaendert) {
-    if (geaendert == Rolle::g1) {
+std::optional<Objekte> gerade_durch_2_punkte(Objekte o, NumberId geaendert) {
+    if (geaendert.object<Rolle>() == Rolle::g1) {
+        // The direction may have been enlarged, so it leads to Q only once it has been changed.
+        const bool stuetzpunkt = geaendert.index() < 3;
+        o.q = o.g1.p - (stuetzpunkt ? o.p - o.q : o.g1.a);
         o.p = o.g1.p;
-        o.q = o.g1.p - o.g1.a;
+        o.g1.a = lesbare_richtung(o.g1.a);
     } else {
         o.g1 = gerade_pq(o.p, o.q);
     }
@@ -49,7 +53,7 @@ std::optional<Objekte> nach_dem_schritt(const Zustand& z, NumberId zahl, int del
         return std::nullopt;
     }
     if (z.aktiv(Aufgabe::strecke_zeichnen) && z.aktiv(Aufgabe::gerade_zeichnen)) {
-        return gerade_durch_2_punkte(o, rolle);
+        return gerade_durch_2_punkte(o, zahl);
     }
     if (z.aktiv(Aufgabe::kugel_4_punkte_zeichnen)) {
         return kugel_durch_4_punkte(o);
@@ -62,6 +66,7 @@ std::optional<Objekte> nach_dem_schritt(const Zustand& z, NumberId zahl, int del
 
 void schritt(Zustand& zustand, NumberId zahl, int delta) {
     zustand.objekte = nach_dem_schritt(zustand, zahl, delta).value_or(zustand.objekte);
+    zustand.merke_spiegelbilder();
     zustand.texte.set_all_vektorstrings(zustand.objekte);
 }
 

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, EachCommandAsksForItsObjectsInOrderAndShowsItsTask) {
         {{408}, "Ebene - Ebene", {e1_pf, e2_pf}, ebene_ebene_zeichnen},
         {{409}, "Ebene - Ebene", {e1_pf, e2_nf}, ebene_ebene_zeichnen},
         {{410, 208}, "Ebene (PF) - Punkt", {e1_pf, p}, ebene_punkt_zeichnen},
-        {{411}, "Ebene (NF) - Kugel (MF)", {e1_pf, k1_m}, ebene_kugel_zeichnen},
+        {{411}, "Ebene (PF) - Kugel (MF)", {e1_pf, k1_m}, ebene_kugel_zeichnen},
         {{412}, "Ebene-Punkt", {e1_nf, p}, punkt_auf_ebene_zeichnen},
         {{413}, "Ebene-Punkt", {e1_nf, p}, sym_ebene_punkt_zeichnen},
         {{414}, "Ebene (PF) - Punkt", {e1_pf, p}, sym_ebene_punkt_zeichnen},
@@ -178,6 +178,27 @@ TEST_F(MainWindowTest, DialogsOpenWithWhatOthersAccepted) {
     choose(window, 201);
     opens_with(201, "Punkt", {"7", "8", "9"});
     EXPECT_TRUE(window.zustand().optionen.punkt_quader_zeigen);
+}
+
+TEST_F(MainWindowTest, MirrorImagesBecomeTheSecondLineAndTheSecondPlane) {
+    const Objekte& o = window.zustand().objekte;
+    enter(304, "Gerade_Ebene", {"1", "2", "3", "1", "0", "1", "0", "0", "1", "0"});
+    EXPECT_EQ(o.g2, Gerade{});
+    expect_dialog("Gerade_Ebene", [](QDialog& dialog) {
+        click_option(dialog, "Spiegelgerade zeigen");
+        dialog.accept();
+    });
+    choose(window, 304);
+    EXPECT_EQ(o.g2, (Gerade{{1, 2, -3}, {1, 0, -1}}));
+    click_number(window, NumberId(g1, 2));
+    expect_cancelled("Gerade -Gerade", {"1", "2", "4", "1", "0", "1", "1", "2", "-4", "1", "0", "-1"});
+    choose(window, 302);
+
+    enter(413, "Ebene-Punkt", {"0", "0", "2", "2", "0", "0", "3"});
+    EXPECT_EQ(o.e2.d(), 10);
+    click_number(window, NumberId(p, 2));
+    expect_cancelled("Ebene-Ebene", {"0", "0", "2", "2", "0", "0", "2", "14"});
+    choose(window, 403);
 }
 
 TEST_F(MainWindowTest, LinearDependenceAsksForTheCountAndTakesAnyVectors) {

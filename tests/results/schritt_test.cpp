@@ -32,6 +32,16 @@ TEST(Schritt, TheOtherFormAndTheDialogsFollow) {
     EXPECT_EQ(z.texte.texte(Satz::kugels_m, k1_m), (Texte{"1", "2", "2", "2.828"}));
 }
 
+TEST(Schritt, AnEnlargedDirectionLeavesTheTwoPointsAsCloseAsTheyAre) {
+    Zustand z = beispiel(strecke_zeichnen, {{p, {0.0001, 0.0002, 0}}, {q, {0, 0, 0}}});
+    z.aufgaben.push_back(gerade_zeichnen);
+    schritt(z, NumberId(p, 2), 1);
+    schritt(z, NumberId(q, 2), 1);
+    schritt(z, NumberId(g1, 2), 1);
+    EXPECT_EQ(z.texte.texte(Satz::gerades, g1), (Texte{"0.", "0.", "2", "1", "2", "0"}));
+    EXPECT_EQ(z.objekte.q, (Vektor{0, 0, 2}));
+}
+
 TEST(Schritt, AStepThatSpoilsTheTaskIsNotTaken) {
     struct Fall {
         Aufgabe aufgabe;

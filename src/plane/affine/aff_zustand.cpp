@@ -57,8 +57,8 @@ bool AffZustand::setze_vorgabe(const Vorgabe& neu) {
 
 void AffZustand::setze_punkt(TPunkt2 p) {
     punkt = p;
-    texte.punkt = texte.kreis_p = als_text(p);
-    passe_radius_an();
+    texte.punkt = texte.kreis_m_ps.p = als_text(p);
+    ziehe_radius_nach();
 }
 
 void AffZustand::setze_ecke(Ecke ecke, TPunkt2 p) {
@@ -77,8 +77,8 @@ void AffZustand::setze_gerade(const TGeradeXyd& g) {
 void AffZustand::setze_mittelpunkt(TPunkt2 m) {
     if (kreis) {
         kreis->m = m;
-        texte.kreis_m = als_text(m);
-        passe_radius_an();
+        texte.kreiss.m = texte.kreis_m_ps.m = als_text(m);
+        ziehe_radius_nach();
     }
 }
 
@@ -88,7 +88,7 @@ void AffZustand::setze_radius(double r) {
         setze_punkt(durchmesser({kreis->m, r}, ist_nullvektor(hinaus) ? TPunkt2{1, 0} : hinaus).front());
     } else if (kreis) {
         kreis->r = r;
-        texte.kreis_r = als_text(r);
+        texte.kreiss.r = als_text(r);
     }
 }
 
@@ -100,7 +100,13 @@ void AffZustand::setze_bild_punkt(TPunkt2 p) {
 void AffZustand::passe_radius_an() {
     if (kreis && kreis_m_p_abbilden) {
         kreis->r = abstand2(kreis->m, punkt);
-        texte.kreis_r = als_text(kreis->r);
+    }
+}
+
+void AffZustand::ziehe_radius_nach() {
+    passe_radius_an();
+    if (kreis && kreis_m_p_abbilden) {
+        texte.kreiss.r = als_text(kreis->r);
     }
 }
 

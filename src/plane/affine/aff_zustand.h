@@ -17,6 +17,16 @@ struct TGerades {
     TGeradeXyd wert() const { return {gx.wert(), gy.wert(), gd.wert()}; }
 };
 
+struct TKreis {
+    TPunkt2s m;
+    Feld r;
+};
+
+/// A circle by its centre and one of its points.
+struct TKreisMPs {
+    TPunkt2s m, p;
+};
+
 /// A matrix by columns, and for a map the translation after it.
 struct TGln {
     TPunkt2s a, b, t;
@@ -62,9 +72,8 @@ struct AffTexte {
     TPunkt2s punkt;
     std::array<TPunkt2s, 3> dreieck;
     TGerades gerade;
-    TPunkt2s kreis_m;
-    Feld kreis_r;
-    TPunkt2s kreis_p;
+    TKreis kreiss;
+    TKreisMPs kreis_m_ps;
     TPunkt2s bild_punkt;
 
     int inv_nr = 1;
@@ -137,6 +146,10 @@ struct AffZustand {
 
     /// Keeps a circle that is given by a point passing through it.
     void passe_radius_an();
+
+private:
+    /// The same for the mouse, which the text of the radius follows.
+    void ziehe_radius_nach();
 };
 
 /// What happens whenever a frame opens.

@@ -38,6 +38,13 @@ void scherung(const Szene& s, const Dreieck& abc) {
     parallelen(s, abc, s.k.v1);
 }
 
+/// The shift comes first, as in the preview.
+void schubscherung(const Szene& s, const Dreieck& abc) {
+    const Dreieck zwischen = bild(verschiebung(s.abb.t()), abc);
+    s.verbinde(abc, zwischen, gestrichelt);
+    scherung(s, zwischen);
+}
+
 /// AB points along the stretch and so does not lead to B`. Two pairs of parallels do.
 void parallelstreck_mit_hilfspunkt(const Szene& s, TPunkt2 a, TPunkt2 b) {
     const TPunkt2 achse = s.k.achse();
@@ -173,7 +180,7 @@ void dreiecks_konstruktion(const Szene& s, const Dreieck& dreieck) {
         case AbbName::euler: return euler(s, dreieck);
         case AbbName::streckspiegelung: return streckspiegel(s, dreieck);
         case AbbName::schubparallelstreckung: return mit_schub(s, dreieck, parallelstreck);
-        case AbbName::schubscherung: return mit_schub(s, dreieck, scherung);
+        case AbbName::schubscherung: return schubscherung(s, dreieck);
         case AbbName::schubspiegelung:
             s.plot.gerade({}, s.k.achse(), Farbe::konstr);
             return mit_schub(s, dreieck, schraegspiegel);

@@ -131,7 +131,7 @@ void eingabe_punkt(AffZustand& aff, Dialogs& dialogs) {
     }
     aff.punkt = aff.texte.punkt.wert();
     if (aff.kreis_m_p_abbilden) {
-        aff.texte.kreis_p = aff.texte.punkt;
+        aff.texte.kreis_m_ps.p = aff.texte.punkt;
         aff.passe_radius_an();
     }
 }
@@ -159,11 +159,10 @@ void eingabe_gerade_aff(AffZustand& aff, Dialogs& dialogs) {
 }
 
 void eingabe_kreis_aff(AffZustand& aff, Dialogs& dialogs) {
-    AffTexte& texte = aff.texte;
-    const Form form{"Kreis -> Bildkreis",
-                    {punktfelder("M", texte.kreis_m), row({"r = ", field(texte.kreis_r.text)})}};
+    auto& [m, r] = aff.texte.kreiss;
+    const Form form{"Kreis -> Bildkreis", {punktfelder("M", m), row({"r = ", field(r.text)})}};
     if (dialogs.ask(form, fehler2())) {
-        aff.kreis = TKreis2{texte.kreis_m.wert(), texte.kreis_r.wert()};
+        aff.kreis = TKreis2{m.wert(), r.wert()};
     } else {
         aff.kreis.reset();
     }
@@ -171,15 +170,15 @@ void eingabe_kreis_aff(AffZustand& aff, Dialogs& dialogs) {
 }
 
 void eingabe_kreis_m_p(AffZustand& aff, Dialogs& dialogs) {
-    AffTexte& texte = aff.texte;
-    const Form form{"DIALOG_1", {punktfelder("M", texte.kreis_m), punktfelder("P", texte.kreis_p)}};
+    auto& [m, p] = aff.texte.kreis_m_ps;
+    const Form form{"DIALOG_1", {punktfelder("M", m), punktfelder("P", p)}};
     aff.kreis_m_p_abbilden = dialogs.ask(form, fehler2());
     if (aff.kreis_m_p_abbilden) {
-        aff.punkt = texte.kreis_p.wert();
+        aff.punkt = p.wert();
         if (aff.punkt_abbilden) {
-            texte.punkt = texte.kreis_p;
+            aff.texte.punkt = p;
         }
-        aff.kreis = TKreis2{texte.kreis_m.wert()};
+        aff.kreis = TKreis2{m.wert()};
         aff.passe_radius_an();
     } else {
         aff.kreis.reset();

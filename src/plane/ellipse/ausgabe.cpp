@@ -175,7 +175,7 @@ void ausgabe_mit_halbachse(Page& page, const Loesung& e, const TGeradeXyd& t) {
 
 void ausgabe_ellipse_hat(Page& page, const Loesung& e, const Gegeben& geg) {
     page.text("Ellipse aus Achse und Tangente:", gelb);
-    page.text("gr.HA: a=" + zahl_text(geg.e1.a, NumberId(Objekt::a)), gelb);
+    page.text(gegebene_halbachse(e).kurz + " a=" + zahl_text(geg.e1.a, NumberId(Objekt::a)), gelb);
     page.underline();
     page.text("Tangente:", rot);
     abschluss(page, "t:" + geraden_text(geg.g, " x="), rot);
@@ -185,7 +185,7 @@ void ausgabe_ellipse_hat(Page& page, const Loesung& e, const Gegeben& geg) {
 void ausgabe_ellipse_mat(Page& page, const Loesung& e, const Gegeben& geg) {
     page.text("Ellipse aus M, a, Tangente:");
     punkt(page, "M", geg.e1.m, schlicht, NumberId(Objekt::m));
-    page.text("gr.HA: a=" + zahl_text(geg.e1.a, NumberId(Objekt::a)), gelb);
+    page.text(gegebene_halbachse(e).kurz + " a=" + zahl_text(geg.e1.a, NumberId(Objekt::a)), gelb);
     abschluss(page, "t:" + geraden_text(geg.g), gelb);
     if (e) {
         page.erg();

@@ -137,8 +137,9 @@ void dataus_ellipse_ft(Report& report, const Loesung& e, const Gegeben& geg) {
 
 void dataus_ellipse_hat(Report& report, const Loesung& e, const Gegeben& geg) {
     const bool senkrecht = ist_senkrecht(geg.g);
-    report.text("Ellipse durch große Halbachse und Tangente:");
-    report.zahl("  gr.HA: a = ", geg.e1.a);
+    const auto [kurz, lang] = gegebene_halbachse(e);
+    report.text("Ellipse durch " + lang + " und Tangente:");
+    report.zahl("  " + kurz + " a = ", geg.e1.a);
     report.text("  Tangente:");
     absatz(report, (senkrecht ? "t:" : "  t:") + geraden_text(geg.g));
     if (!e || senkrecht) {
@@ -149,9 +150,10 @@ void dataus_ellipse_hat(Report& report, const Loesung& e, const Gegeben& geg) {
 }
 
 void dataus_ellipse_mat(Report& report, const Loesung& e, const Gegeben& geg) {
-    report.text("Ellipse aus Mittelpunkt, große Halbachse und Tangente:");
+    const auto [kurz, lang] = gegebene_halbachse(e);
+    report.text("Ellipse aus Mittelpunkt, " + lang + " und Tangente:");
     punkt(report, "  M", geg.e1.m);
-    report.zahl("  gr.HA: a = ", geg.e1.a);
+    report.zahl("  " + kurz + " a = ", geg.e1.a);
     absatz(report, "  Tangente t:" + geraden_text(geg.g));
     dataus_mit_tangente(report, e, geg.g, werte_unmoeglich);
 }

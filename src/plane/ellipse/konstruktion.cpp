@@ -164,7 +164,7 @@ Anleitung konstr_ellipse_ftp(Plot& plot, const Loesung& e, const Gegeben& gegebe
     const Gegeben oben = nach_oben_gespiegelt(gegeben).value_or(gegeben);
     gerade(plot, oben.p, normale(oben.g));
     Anleitung anleitung{
-        "Falls Tangente unterhalb", "Ellipse ==> spiegle diese",        "an y` parallel zur y-Achse durch F",
+        "Falls Tangente unterhalb", "Ellipse ==> spiegle diese",        "an x` parallel zur x-Achse durch F",
         "Zeichne Gerade BF1",       "Zeichne h senkrecht zu t durch B", "h ist Winkelhalbierende",
         "  von <(F1,B,F2) --> F2"};
     if (!e) {

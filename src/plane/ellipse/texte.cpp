@@ -24,6 +24,13 @@ std::string halbachse(bool gross) {
     return gross ? "gr.Halbachse:" : "kl.Halbachse:";
 }
 
+GegebeneHalbachse gegebene_halbachse(const Loesung& e) {
+    if (e && e->stehend()) {
+        return {"kl.HA:", "kleine Halbachse"};
+    }
+    return {"gr.HA:", "große Halbachse"};
+}
+
 std::string geraden_text(const TGeradeXyd& g, const std::string& senkrecht) {
     return gleichung(g, "y=", senkrecht);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plane/ellipse/berechnung.h"
 #include "plane/ellipse/geometrie.h"
 
 namespace lumarith::ellipse {
@@ -16,6 +17,13 @@ std::string klammer(char variable, double mitte);
 std::string bruchstriche(const std::string& links, const std::string& rechts);
 /// "gr.Halbachse:" or "kl.Halbachse:".
 std::string halbachse(bool gross);
+
+/// The given semi-axis a is called the major one, unless the solution shows that it is not.
+struct GegebeneHalbachse {
+    std::string kurz;  ///< "gr.HA:"
+    std::string lang;  ///< "große Halbachse"
+};
+GegebeneHalbachse gegebene_halbachse(const Loesung& e);
 
 /// "y=2*x + 3", or for a vertical line `senkrecht` and its x.
 std::string geraden_text(const TGeradeXyd& g, const std::string& senkrecht = " x = ");

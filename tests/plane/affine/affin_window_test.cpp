@@ -224,6 +224,18 @@ TEST_F(AffinWindowTest, ACircleKeepsPassingThroughItsPoint) {
     brich_ab(301, "Punkt -> BildPunkt", {"7", "3"});
 }
 
+TEST_F(AffinWindowTest, TheTwoDialogsOfTheCircleShareOnlyWhatTheMouseChanges) {
+    choose(frame, 211);
+    gib_ein(304, "Kreis -> Bildkreis", {"-2", "3", "2"});
+    brich_ab(306, "DIALOG_1", {"0", "0", "0", "0"});
+    gib_ein(306, "DIALOG_1", {"1", "1", "4", "1"});
+    brich_ab(304, "Kreis -> Bildkreis", {"-2", "3", "2"});
+    gib_ein(306, "DIALOG_1", {});
+    ziehe({1, 1}, {1, 5});
+    brich_ab(304, "Kreis -> Bildkreis", {"1", "5", "5"});
+    brich_ab(306, "DIALOG_1", {"1", "5", "4", "1"});
+}
+
 TEST_F(AffinWindowTest, TheCalculatorsShareTheirMatrix) {
     expect_rechner("Multiplikation: Matrix · Vektor", {"?", "?"}, {"1", "2", "3", "4", "5", "6"});
     expect_rechner("Multiplikation: Matrix · Vektor", {"23", "34"});

@@ -134,6 +134,16 @@ TEST(AffinZeichnung, TheShearAfterAShiftHasItsAxisThroughT) {
     EXPECT_TRUE(Bild(aff).verbindet({2, 1}, {6, 4}));
 }
 
+TEST(AffinZeichnung, TheTriangleIsShiftedBeforeItIsSheared) {
+    AffZustand aff = schief(AbbName::schubscherung);
+    aff.setze_abbildung(1, {1, 0, 1, 1, 2, 1});
+    aff.dreieck = Dreieck{{{1, 3}, {4, 5}, {2, 8}}};
+    const Bild bild(aff);
+    EXPECT_TRUE(bild.markiert({3, 4}));
+    EXPECT_TRUE(bild.verbindet({-20, 4}, {6, 4}));
+    EXPECT_FALSE(bild.verbindet({4, 3}, {6, 4}));
+}
+
 TEST(AffinZeichnung, CirclesAboutFAreDrawnOnlyWhereAnglesAreKept) {
     for (const auto& [abb, kurven] : std::initializer_list<std::pair<Abbildung, int>>{
              {{0, 1, -1, 0}, 2 + 2}, {{1, 1, -1, 0}, 2}, {{0, 2, -2, 0}, 3 + 4}, {{2, 2, -2, 0}, 3}}) {

@@ -123,6 +123,18 @@ TEST(EllipseAusgabe, ResultsAndReportWordEachCase) {
         {ellipse_ft_zeichnen, {.f1 = {4, 0}, .g = t}, "Berührpunkt:\nB(3/2.4)", "Berührpunkt:\n  B(3/2.4)"},
         {ellipse_hat_zeichnen, {.e1 = standard, .g = t}, "Berührpunkt:\nB(3/2.4)", "Berührpunkt:  B(3/2.4)"},
         {ellipse_hat_zeichnen, {.e1 = standard, .g = {2, 0, 12}}, "t: x=6\n", "Berührpunkt:\n  B(6/0)"},
+        {ellipse_hat_zeichnen,
+         {.e1 = standard, .g = t},
+         "gr.HA: a=5",
+         "große Halbachse und Tangente:\n  gr.HA: a = 5"},
+        {ellipse_hat_zeichnen,
+         {.e1 = {{}, 2}, .g = {1, 1, 5}},
+         "kl.HA: a=2",
+         "kleine Halbachse und Tangente:\n  kl.HA"},
+        {ellipse_mat_zeichnen,
+         {.e1 = {{}, 2}, .g = {1, 1, 5}},
+         "kl.HA: a=2",
+         "kleine Halbachse und Tangente:\n  M(0/0)\n  kl.HA"},
         {ellipse_mat_zeichnen,
          {.e1 = {{1, 1}, 2}, .g = {1, 0, -1}},
          "Berührpunkt:\nB(-1/1)",
@@ -213,7 +225,7 @@ TEST(EllipseKonstruktion, ItsWordsNameWhatIsDrawn) {
                 erwaehnt("schneidet K2"));
     EXPECT_THAT(
         mit_konstruktion(ellipse_ftp_zeichnen, {.p = {0, -3}, .f1 = {4, 0}, .g = {0, 1, -3}}).labels(),
-        erwaehnt("Falls Tangente unterhalb"));
+        erwaehnt("an x` parallel zur x-Achse durch F"));
 }
 
 // A drag or a click checks nothing, so any data can reach the views.
