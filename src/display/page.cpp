@@ -41,6 +41,23 @@ std::string Page::str() const {
     return all;
 }
 
+double Page::sheet_end(double top, double height) const {
+    std::set<double> rows;
+    for (const Run& run : runs_) {
+        rows.insert(run.at.y);
+    }
+    const auto first_left_over = rows.upper_bound(top + std::max(1.0, height - font_height_));
+    if (first_left_over == rows.end()) {
+        return extent().y;
+    }
+    for (auto row = first_left_over; row != rows.begin() && *row > top; --row) {
+        if (!continuations_.contains(*row)) {
+            return *row;
+        }
+    }
+    return *first_left_over;
+}
+
 std::vector<Page::Target> Page::targets() const {
     const double width = char_width(font_height_);
     std::vector<Target> all;
@@ -78,6 +95,11 @@ void Page::line(Text text, Farbe farbe, int pitch) {
     advance(pitch);
 }
 
+void Page::keep_together(int count) {
+    std::for_each(runs_.end() - (count - 1), runs_.end(),
+                  [this](const Run& run) { continuations_.insert(run.at.y); });
+}
+
 void Page::text(Text text, Farbe farbe) {
     line(std::move(text), farbe, font_height_ - 2);
 }
@@ -90,6 +112,7 @@ void Page::formel(const TVstr& zeilen, Farbe farbe) {
     put(cursor_, zeilen.x, farbe);
     put(cursor_ + Pixel{0, font_height_ - 4.0}, zeilen.y, farbe);
     put(cursor_ + Pixel{0, 2 * font_height_ - 8.0}, zeilen.z, farbe);
+    keep_together(3);
     advance(3 * font_height_ - 7);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     /// The text alone: a line for each row that has any, with every run in its column.
     std::string str() const;
 
+    /// Where a sheet ends that begins at `top` and has that height: before the first row that does not fit,
+    /// or before the formula to which that row belongs.
+    double sheet_end(double top, double height) const;
+
     std::vector<Target> targets() const;
     /// Where rows overlap, the number whose middle is nearest.
     Clickable number_at(Pixel mouse) const;
@@ -48,6 +53,8 @@ public:
     void put(Pixel at, Text text, Farbe farbe);
     /// Writes at the cursor and goes down by `pitch`.
     void line(Text text, Farbe farbe, int pitch);
+    /// Makes one formula of the last `count` runs.
+    void keep_together(int count);
 
     // The usual rows of results, whose pitch follows the font height.
     void text(Text text, Farbe farbe = Farbe::underline);
@@ -62,6 +69,8 @@ private:
     int font_height_;
     Pixel cursor_{1, 1};
     std::vector<Run> runs_;
+    /// The rows that continue a formula from the row above.
+    std::set<double> continuations_;
 };
 
 }  // namespace lumarith

@@ -29,12 +29,20 @@ public:
         page_.put({spalten(5), titelzeile_}, name, Farbe::underline);
     }
 
+    void formel(const TVstr& zeilen, Farbe farbe) override {
+        for (const Text& reihe : {zeilen.x, zeilen.y, zeilen.z}) {
+            page_.line(reihe, farbe, hoehe_);
+        }
+        page_.keep_together(3);
+    }
+
     void vektor(const std::string& name, TPunkt2 v, Farbe farbe) override {
         const auto [x, y] = spalte2(v);
         page_.line(linie(columns(name)) + x, farbe, hoehe_ - 7);
         page_.line(name, farbe, hoehe_ - 7);
         // The gap keeps two vectors from running into one column.
         page_.line(linie(columns(name)) + y, farbe, hoehe_ + 4);
+        page_.keep_together(3);
     }
 
     void paar(const Text& links, Farbe farbe_links, const std::string& pfeil, const Text& rechts,
@@ -75,6 +83,8 @@ public:
     void leerzeile(int blanks) override { report_.text(linie(blanks)); }
     void geg() override { report_.text("Geg:"); }
     void titel(const std::string& name) override { report_.text(name); }
+
+    void formel(const TVstr& zeilen, Farbe /*farbe*/) override { report_.formel(zeilen); }
 
     void vektor(const std::string& name, TPunkt2 v, Farbe /*farbe*/) override {
         const auto [x, y] = spalte2(v);

@@ -21,11 +21,8 @@ void Schreiber::gleichung(const std::string& name, const Abbildung& abb, Farbe f
                           const Clickable& first) {
     const TMatrix m = abb.m();
     const TVstr matrix = abb_str({m.a1, m.a2}, first) + " " + abb_str({m.b1, m.b2}, first + 2);
-    const TVstr formel =
-        name + in_strichen(matrix) + wort("*x + ", "·x + ") + in_strichen(abb_str(abb.t(), first + 4));
-    for (const Text& reihe : {formel.x, formel.y, formel.z}) {
-        text(reihe, farbe);
-    }
+    formel(name + in_strichen(matrix) + wort("*x + ", "·x + ") + in_strichen(abb_str(abb.t(), first + 4)),
+           farbe);
 }
 
 std::array<std::string, 2> spalte2(TPunkt2 v) {

@@ -23,6 +23,7 @@ public:
     virtual void geg() = 0;
     /// The name of the map: in the window beside "Geg:", in the report on a line of its own.
     virtual void titel(const std::string& name) = 0;
+    virtual void formel(const TVstr& zeilen, Farbe farbe) = 0;
     virtual void vektor(const std::string& name, TPunkt2 v, Farbe farbe) = 0;
     /// Two points with an arrow between them.
     virtual void paar(const Text& links, Farbe farbe_links, const std::string& pfeil, const Text& rechts,

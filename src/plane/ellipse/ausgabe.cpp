@@ -67,6 +67,7 @@ void ausgabe_ellipse(Page& page, const Ellipse& e, const Clickable& id, Farbe fa
     page.text(bruchstriche(x.str(), y.str()), farbe);
     page.text(linie(a.length() + 1) + "2" + linie(luecke + b.length()) + "2", farbe);
     page.text(" " + a + linie(luecke) + b, farbe);
+    page.keep_together(5);
     page.underline();
 }
 

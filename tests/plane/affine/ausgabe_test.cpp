@@ -307,5 +307,29 @@ TEST(AffinAusgabe, NoInputGivesAnUndefinedNumber) {
     }
 }
 
+TEST(AffinAusgabe, NoSheetOfAnyHeightPartsAMatrixOrAVector) {
+    AffZustand aff;
+    aff.setze_abbildung(1, {3, 0, 1, 2, -3, -1});
+    aff.optionen = {.normal_form_zeigen = true,
+                    .rechtwinkel_paar_zeigen = true,
+                    .inverse_abb_zeigen = true,
+                    .schrift_groesse = 16};
+    const Page page = ergebnisse(aff);
+    for (int height = 100; height < page.extent().y; ++height) {
+        const double end = page.sheet_end(0, height);
+        EXPECT_GT(end, height - 4 * 16);
+        // A matrix has bars in three rows, and a vector in two that have its name between them.
+        int matrix_rows = 0;
+        int vector_rows = 0;
+        for (const Page::Run& run : page.runs()) {
+            const auto bars = run.at.y < end ? std::ranges::count(run.text.str(), '|') : 0;
+            matrix_rows += bars == 4 ? 1 : 0;
+            vector_rows += bars == 2 ? 1 : 0;
+        }
+        ASSERT_EQ(matrix_rows % 3, 0) << height;
+        ASSERT_EQ(vector_rows % 2, 0) << height;
+    }
+}
+
 }  // namespace
 }  // namespace lumarith::affin
