@@ -15,7 +15,7 @@ class Chooser : public QFileDialog {
 public:
     Chooser(QWidget& owner, const QString& caption, const QString& pattern, AcceptMode mode)
         : QFileDialog(&owner, caption) {
-        setOption(DontUseNativeDialog);
+        setOptions(DontUseNativeDialog | DontConfirmOverwrite);
         setNameFilters({pattern, "*"});
         setAcceptMode(mode);
         setFileMode(mode == AcceptSave ? AnyFile : ExistingFile);
@@ -32,8 +32,7 @@ protected:
     /// Qt takes a name with quotation marks for a list of names, and would use what stands between them.
     void accept() override {
         const auto* field = findChild<QLineEdit*>("fileNameEdit");
-        const bool qt_must_confirm = acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite);
-        if (field != nullptr && field->text().contains('"') && !qt_must_confirm) {
+        if (field != nullptr && field->text().contains('"')) {
             with_quotes_ = directory().absoluteFilePath(field->text());
             done(Accepted);
         } else {
@@ -59,7 +58,6 @@ bool reporting_errors(QWidget& owner, const std::function<void()>& work) {
 
 void save_report_as(QWidget& owner, const Report& report) {
     Chooser chooser(owner, "Daten speichern unter . . .", "*.txt", QFileDialog::AcceptSave);
-    chooser.setOption(QFileDialog::DontConfirmOverwrite);
     const auto name = chooser.ask();
     if (!name) {
         return;
@@ -78,10 +76,23 @@ void list_file(QWidget& owner) {
     }
 }
 
-std::optional<QString> ask_for_pdf(QWidget& owner, const QString& proposal) {
-    Chooser chooser(owner, "In PDF-Datei drucken", "*.pdf", QFileDialog::AcceptSave);
-    chooser.selectFile(proposal);
-    return chooser.ask();
+std::optional<QString> ask_for_pdf(QWidget& owner, const QString& name, bool chosen) {
+    const auto choose = [&owner](const QString& proposal) {
+        Chooser chooser(owner, "In PDF-Datei drucken", "*.pdf", QFileDialog::AcceptSave);
+        chooser.selectFile(proposal);
+        return chooser.ask();
+    };
+    std::optional<QString> target = chosen ? name : choose(name);
+    while (target && QFileInfo(*target).isFile()) {
+        const Message question{"Achtung",
+                               "Die Datei\n" + target->toStdString() + "\nexistiert schon. Ersetzen ?"};
+        const std::optional<bool> replace = ask_yes_no(owner, question, /*enter_is_yes=*/false);
+        if (replace.value_or(false)) {
+            break;
+        }
+        target = replace.has_value() ? choose(*target) : std::nullopt;
+    }
+    return target;
 }
 
 }  // namespace lumarith

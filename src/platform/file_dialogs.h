@@ -18,7 +18,8 @@ bool reporting_errors(QWidget& owner, const std::function<void()>& work);
 void save_report_as(QWidget& owner, const Report& report);
 /// Asks for a file and shows its lines.
 void list_file(QWidget& owner);
-/// Asks where a PDF goes. Empty if that is cancelled.
-std::optional<QString> ask_for_pdf(QWidget& owner, const QString& proposal);
+/// Where a PDF goes: to `name` if the user has `chosen` it already, or else to a file that is asked for with
+/// that proposal. Whichever it is, one that exists needs the user's consent. Empty if that is cancelled.
+std::optional<QString> ask_for_pdf(QWidget& owner, const QString& name, bool chosen);
 
 }  // namespace lumarith

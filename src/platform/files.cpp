@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryFile>
 
 namespace lumarith {
 namespace {
@@ -48,7 +49,7 @@ void open(QFile& file, QIODevice::OpenMode mode, const char* action) {
 
 bool write_all(QFile& file, std::string_view bytes) {
     const auto size = static_cast<qint64>(bytes.size());
-    return file.write(bytes.data(), size) == size && fsync(file.handle()) == 0;
+    return file.write(bytes.data(), size) == size && file.flush() && fsync(file.handle()) == 0;
 }
 
 }  // namespace
@@ -105,6 +106,14 @@ void append_to_file(const QString& name, std::string_view bytes) {
         const QString why = reason(errno);
         file.resize(old_size);
         fail(name, writing, why);
+    }
+}
+
+void check_temporary_room(std::string_view bytes) {
+    QTemporaryFile file;
+    if (!file.open() || !write_all(file, bytes)) {
+        const QString why = reason(errno);
+        fail(file.fileName().isEmpty() ? file.fileTemplate() : file.fileName(), writing, why);
     }
 }
 

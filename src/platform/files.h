@@ -23,4 +23,7 @@ std::optional<std::string> try_read_file(const QString& name, std::size_t most);
 void replace_file(const QString& name, std::string_view bytes);
 void append_to_file(const QString& name, std::string_view bytes);
 
+/// Throws FileError unless a temporary file can hold these bytes.
+void check_temporary_room(std::string_view bytes);
+
 }  // namespace lumarith

@@ -174,7 +174,8 @@ void Frame::set_up_printer() {
 }
 
 void Frame::print_drawing(const PrintJob& job, const Palette& palette) {
-    printing_.print(job, drawing_view_->drawing(), palette);
+    printing_.print(
+        job, [this](int side) { return drawing(side); }, palette);
 }
 
 void Frame::print_page(const PrintJob& job) {

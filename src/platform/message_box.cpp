@@ -33,10 +33,10 @@ bool ask_ok_cancel(QWidget& owner, const Message& message) {
     return box.exec() == QMessageBox::Ok;
 }
 
-std::optional<bool> ask_yes_no(QWidget& owner, const Message& message) {
+std::optional<bool> ask_yes_no(QWidget& owner, const Message& message, bool enter_is_yes) {
     // Without a button of its own, Esc would count as No.
     Box box(owner, QMessageBox::Question, message, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(enter_is_yes ? QMessageBox::Yes : QMessageBox::No);
     box.button(QMessageBox::Cancel)->hide();
     const int answer = box.exec();
     if (answer != QMessageBox::Yes && answer != QMessageBox::No) {

@@ -1,19 +1,23 @@
 #include "platform/printing.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
+#include <QBuffer>
 #include <QDialogButtonBox>
-#include <QFile>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/file_dialogs.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/painter.h"
+#include "platform/print_system.h"
 #include "platform/qt_text.h"
 
 namespace lumarith {
@@ -25,31 +29,20 @@ constexpr int coarse_factor = 4;
 constexpr int reference_dpi = 300;
 constexpr double margin_mm = 15;
 
-/// Where the sheet that begins at `top` ends. The rows of a column vector stand closer than lines of text,
-/// and are not parted if that can be helped.
-double sheet_end(const Page& page, double top, double height) {
-    std::set<double> rows;
-    for (const Page::Run& run : page.runs()) {
-        rows.insert(run.at.y);
-    }
-    const double limit = top + std::max(1.0, height - page.font_height());
-    const auto first_left_over = rows.upper_bound(limit);
-    if (first_left_over == rows.end()) {
-        return page.extent().y;
-    }
-    for (auto row = first_left_over; row != rows.begin() && *row > top; --row) {
-        if (*row - *std::prev(row) >= page.font_height() - 2) {
-            return *row;
-        }
-    }
-    return *first_left_over;
-}
+/// A drawing is shrunk for small paper only, where its instructions would no longer fit into it.
+constexpr int least_side = 600;
+/// At this size the labels of a drawing have 8.6 points.
+constexpr double least_inches_per_pixel = 0.01;
 
-/// Qt does not notice when the disk fills up under a PDF.
-bool is_complete_pdf(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) && file.seek(std::max<qint64>(0, file.size() - 16)) &&
-           file.read(16).contains("%%EOF");
+/// Qt's dialog would try the file out, which blocks on a pipe, and would ask about replacing it long before a
+/// job does so. It leaves the file alone if its field is disabled when the button is accepted.
+void leave_file_unchecked(const QDialogButtonBox& buttons, QLineEdit* field) {
+    QObject::connect(&buttons, &QDialogButtonBox::clicked, field, [field] {
+        if (field->isEnabled()) {
+            field->setEnabled(false);
+            QTimer::singleShot(0, field, [field] { field->setEnabled(true); });
+        }
+    });
 }
 
 }  // namespace
@@ -69,35 +62,41 @@ void Printing::set_up() {
     dialog.setWindowTitle("Drucker einstellen");
     if (const auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         buttons->button(QDialogButtonBox::Ok)->setText("OK");
+        if (auto* field = dialog.findChild<QLineEdit*>("filename")) {
+            leave_file_unchecked(*buttons, field);
+        }
     }
     if (dialog.exec() == QDialog::Accepted) {
         file_chosen_ = true;
     }
 }
 
-void Printing::print(const PrintJob& job, const Drawing& drawing, const Palette& palette) {
-    run(job, [&](QPainter& painter) {
-        const double room = std::min(printer().width(), printer().height());
-        const double scale =
-            std::min(dots_per_pixel(drawing_factor, printer().resolution()), room / drawing.side());
+void Printing::print(const PrintJob& job, const std::function<Drawing(int)>& drawing,
+                     const Palette& palette) {
+    run(job, [&](QPainter& painter, QPagedPaintDevice& paper) {
+        const int dpi = printer().resolution();
+        const double room = std::min(paper.width(), paper.height());
+        const double dots = std::max(dots_per_pixel(drawing_factor, dpi), least_inches_per_pixel * dpi);
+        const int side = std::max(least_side, static_cast<int>(room / dots));
+        const double scale = std::min(dots, room / side);
         painter.scale(scale, scale);
-        paint(painter, drawing, palette);
+        paint(painter, drawing(side), in_colour_mode(palette));
         return true;
     });
 }
 
 void Printing::print(const PrintJob& job, const Page& page) {
-    run(job, [&](QPainter& painter) {
+    run(job, [&](QPainter& painter, QPagedPaintDevice& paper) {
         const Pixel extent = page.extent();
         const double scale = std::min(dots_per_pixel(page_factor, printer().resolution()),
-                                      printer().width() / std::max(1.0, extent.x));
+                                      paper.width() / std::max(1.0, extent.x));
         for (double top = 0; top < extent.y;) {
-            if (top > 0 && !printer().newPage()) {
+            if (top > 0 && !paper.newPage()) {
                 return false;
             }
-            const double bottom = sheet_end(page, top, printer().height() / scale);
+            const double bottom = page.sheet_end(top, paper.height() / scale);
             painter.setTransform(QTransform::fromScale(scale, scale).translate(0, -top));
-            paint(painter, page, set_color_print(), top, bottom);
+            paint(painter, page, in_colour_mode(set_color_print()), top, bottom);
             top = bottom;
         }
         return true;
@@ -112,29 +111,65 @@ QPrinter& Printing::printer() {
     return *printer_;
 }
 
-void Printing::run(const PrintJob& job, const std::function<bool(QPainter&)>& paint) {
+Palette Printing::in_colour_mode(Palette palette) {
+    // A printer does this itself, but the writer of PDF knows no such mode.
+    if (printer().colorMode() == QPrinter::GrayScale) {
+        for (Rgb& colour : palette.farben) {
+            const int gray = qGray(colour.r, colour.g, colour.b);
+            colour = {gray, gray, gray};
+        }
+    }
+    return palette;
+}
+
+void Printing::run(const PrintJob& job, const Sheets& sheets) {
     if (!ask_ok_cancel(owner_, {"Drucken", job.question})) {
         return;
     }
-    // One job must not overwrite the file of the one before it.
-    const bool to_file = printer().outputFormat() == QPrinter::PdfFormat;
-    if (to_file && !std::exchange(file_chosen_, false)) {
-        const auto name = ask_for_pdf(owner_, qt(job.title + ".pdf"));
-        if (!name) {
-            return;
+    reporting_errors(owner_, [&] {
+        if (printer().outputFormat() == QPrinter::PdfFormat) {
+            print_to_file(qt(job.title), sheets);
+        } else {
+            print_to_printer(qt(job.title), sheets);
         }
-        printer().setOutputFileName(*name);
+    });
+}
+
+void Printing::print_to_file(const QString& title, const Sheets& sheets) {
+    // The file of the set-up serves one job: the next would only replace it.
+    const bool chosen = std::exchange(file_chosen_, false);
+    if (const auto name = ask_for_pdf(owner_, chosen ? printer().outputFileName() : title + ".pdf", chosen)) {
+        replace_file(*name, as_pdf(title, sheets));
     }
-    printer().setDocName(qt(job.title));
+}
+
+void Printing::print_to_printer(const QString& title, const Sheets& sheets) {
+    // Qt hands the job over in a temporary PDF, and would not notice if that were cut short.
+    check_temporary_room(as_pdf(title, sheets));
+
+    printer().setDocName(title);
     QPainter painter;
-    const bool done =
-        painter.begin(&printer()) && paint(painter) && painter.end() &&
-        (to_file ? is_complete_pdf(printer().outputFileName()) : printer().printerState() != QPrinter::Error);
-    if (!done) {
-        const QString target = to_file ? printer().outputFileName() : printer().printerName();
-        show_error(owner_,
-                   {"Drucken", "Der Druckauftrag an\n" + target.toStdString() + "\nist fehlgeschlagen."});
+    const bool painted = painter.begin(&printer()) && sheets(painter, printer()) && painter.end() &&
+                         printer().printerState() != QPrinter::Error;
+    const auto refusal = painted ? refusal_of_last_job() : std::nullopt;
+    if (!painted || refusal) {
+        show_error(owner_, {"Drucken", "Der Druckauftrag an\n" + printer().printerName().toStdString() +
+                                           "\nist fehlgeschlagen." + (refusal ? "\n" + *refusal : "")});
     }
+}
+
+std::string Printing::as_pdf(const QString& title, const Sheets& sheets) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setResolution(printer().resolution());
+    writer.setPageLayout(printer().pageLayout());
+    // Nothing can fail in memory.
+    QPainter painter(&writer);
+    sheets(painter, writer);
+    painter.end();
+    return buffer.data().toStdString();
 }
 
 }  // namespace lumarith

@@ -7,7 +7,9 @@
 #include "display/page.h"
 #include "display/print_job.h"
 
+class QPagedPaintDevice;
 class QPainter;
+class QString;
 class QPrinter;
 class QWidget;
 
@@ -20,13 +22,21 @@ public:
     ~Printing();
 
     void set_up();
-    void print(const PrintJob& job, const Drawing& drawing, const Palette& palette);
+    /// The drawing is asked for with the side that suits the paper.
+    void print(const PrintJob& job, const std::function<Drawing(int side)>& drawing, const Palette& palette);
     void print(const PrintJob& job, const Page& page);
 
 private:
+    /// Paints all sheets, and returns false if that failed.
+    using Sheets = std::function<bool(QPainter&, QPagedPaintDevice&)>;
+
     QPrinter& printer();
-    /// `paint` returns false if it failed.
-    void run(const PrintJob& job, const std::function<bool(QPainter&)>& paint);
+    Palette in_colour_mode(Palette palette);
+    void run(const PrintJob& job, const Sheets& sheets);
+    void print_to_file(const QString& title, const Sheets& sheets);
+    void print_to_printer(const QString& title, const Sheets& sheets);
+    /// The bytes of a PDF on the printer's paper.
+    std::string as_pdf(const QString& title, const Sheets& sheets);
 
     QWidget& owner_;
     std::unique_ptr<QPrinter> printer_;

@@ -1,11 +1,10 @@
-#include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QListView>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QTest>
 
@@ -38,18 +37,14 @@ std::string output_of(const QString& program, const QStringList& arguments) {
 /// While it lives, no file can grow beyond a few bytes. Unlike a missing right, this stops root too.
 class FullDisk {
 public:
-    FullDisk() : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    FullDisk() {
         getrlimit(RLIMIT_FSIZE, &old_limit_);
         const rlimit limit{40, old_limit_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &old_limit_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old_limit_); }
 
 private:
-    void (*old_handler_)(int);
     rlimit old_limit_{};
 };
 
@@ -151,13 +146,24 @@ TEST_F(DateiTest, AnyFileIsListedLineByLine) {
     choose(window, cm_daten_lesen);
 }
 
+const std::string pdf_caption = "In PDF-Datei drucken";
+const std::string replace_question = "existiert schon. Ersetzen ?";
+
 class DruckTest : public DateiTest {
 protected:
     void expect_set_up(const QString& file) {
         expect_dialog("Drucker einstellen", [file](QDialog& dialog) {
-            dialog.accept();
-            static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(QDir().absoluteFilePath(file));
+            auto* field = dialog.findChild<QLineEdit*>("filename");
+            field->setText(QDir().absoluteFilePath(file));
+            QTest::keyClick(field, Qt::Key_Return);
         });
+    }
+
+    /// Prints to a new file.
+    void print(Frame& frame, int command, const std::string& file) {
+        expect_box("Drucken", "drucken ?");
+        expect_file_dialog(pdf_caption, file);
+        choose(frame, command);
     }
 };
 
@@ -166,7 +172,7 @@ TEST_F(DruckTest, DrawingAndResultsAreTwoJobsWithTheirTitles) {
     choose(window, cm_printer_init);
     expect_box("Drucken", "Zeichnung jetzt drucken ?");
     expect_box("Drucken", "Ergebnisse jetzt drucken ?");
-    expect_file_dialog("In PDF-Datei drucken", "daten.pdf");
+    expect_file_dialog(pdf_caption, "daten.pdf");
     choose(window, cm_drucke_zeichnung_daten);
     EXPECT_THAT(output_of("pdfinfo", {"zeichnung.pdf"}), HasSubstr("Screendump"));
     EXPECT_THAT(output_of("pdfinfo", {"daten.pdf"}), HasSubstr("Datendump"));
@@ -179,8 +185,74 @@ TEST_F(DruckTest, CancellingPrintsNothingAndAFailedJobIsReported) {
     expect_box("Drucken", "Zeichnung jetzt drucken ?", QMessageBox::Cancel);
     choose(window, cm_drucke_zeichnung);
     expect_box("Drucken", "Ergebnisse jetzt drucken ?");
-    expect_box("Drucken", "nirgends/daten.pdf\nist fehlgeschlagen");
+    expect_box("Dateifehler !", "daten.pdf\nkann nicht geschrieben werden:\nDie Datei oder ihr Verzeichnis");
     choose(window, cm_drucke_daten);
+}
+
+TEST_F(DruckTest, AFailedJobLeavesTheOldPdfAndAPipeIsRefused) {
+    std::ofstream("alt.pdf") << "bisher";
+    {
+        const FullDisk full;
+        expect_box("Drucken", "drucken ?");
+        expect_file_dialog(pdf_caption, "alt.pdf");
+        expect_box("Achtung", replace_question, QMessageBox::Yes);
+        expect_box("Dateifehler !", "alt.pdf\nkann nicht geschrieben werden:\nDie Datei würde zu groß.");
+        choose(window, cm_drucke_zeichnung);
+    }
+    EXPECT_EQ(content("alt.pdf"), "bisher");
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    ASSERT_EQ(mkfifo("rohr.pdf", 0600), 0);
+    expect_set_up("rohr.pdf");
+    choose(window, cm_printer_init);
+    expect_box("Drucken", "drucken ?");
+    expect_box("Dateifehler !", "keine gewöhnliche Datei");
+    choose(window, cm_drucke_daten);
+}
+
+TEST_F(DruckTest, AFileThatHasAppearedSinceTheSetUpIsReplacedOnlyWithConsent) {
+    const auto print_after_set_up = [&](const std::function<void()>& expect_answers) {
+        QFile::remove("druck.pdf");
+        expect_set_up("druck.pdf");
+        choose(window, cm_printer_init);
+        std::ofstream("druck.pdf") << "fremd";
+        expect_box("Drucken", "drucken ?");
+        expect_answers();
+        choose(window, cm_drucke_zeichnung);
+        return content("druck.pdf");
+    };
+    EXPECT_EQ(print_after_set_up([&] { expect_box("Achtung", replace_question, QMessageBox::NoButton); }),
+              "fremd");
+    EXPECT_EQ(print_after_set_up([&] {
+                  expect_dialog("Achtung", [](QDialog& box) { QTest::keyClick(&box, Qt::Key_Return); });
+                  expect_file_dialog(pdf_caption, "\"neu\".pdf");
+              }),
+              "fremd");
+    EXPECT_THAT(content("\"neu\".pdf"), StartsWith("%PDF"));
+    EXPECT_THAT(print_after_set_up([&] { expect_box("Achtung", replace_question, QMessageBox::Yes); }),
+                StartsWith("%PDF"));
+}
+
+TEST_F(DruckTest, ADrawingPrintsTheSameFromAnyWindowWithLabelsThatCanBeRead) {
+    choose(window, cm_dreieck);
+    choose(window, cm_aff_abb);
+    for (const auto& [frame, command] :
+         {std::pair<Frame*, int>{&window, cm_drucke_zeichnung}, {frames()[0], 411}, {frames()[1], 102}}) {
+        std::vector<std::string> pictures;
+        for (const QSize size : {QSize(1024, 700), QSize(3840, 2100)}) {
+            frame->showNormal();
+            frame->resize(size);
+            settle();
+            QFile::remove("bild.pdf");
+            print(*frame, command, "bild.pdf");
+            pictures.push_back(output_of("pdftoppm", {"-r", "40", "bild.pdf"}));
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << command;
+        const std::string fonts = output_of("pdftohtml", {"-xml", "-zoom", "1", "-stdout", "bild.pdf"});
+        const std::string size = "size=\"";
+        ASSERT_THAT(fonts, HasSubstr(size));
+        EXPECT_GE(std::stod(fonts.substr(fonts.find(size) + size.size())), 8) << command;
+    }
 }
 
 TEST_F(DruckTest, WideAndLongResultsArePrintedWhole) {
