@@ -5,7 +5,8 @@
 namespace lumarith {
 
 inline constexpr double text_contrast = 4.5;
-inline constexpr double stroke_contrast = 3;
+/// More than the 3 that a stroke is to reach, since a slanted one does not quite cover any pixel.
+inline constexpr double stroke_contrast = 3.25;
 
 /// The WCAG contrast ratio, from 1 to 21.
 double contrast(Rgb a, Rgb b);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/charset.h"
+#include "display/label_layout.h"
 
 namespace lumarith {
 namespace {
@@ -37,6 +37,18 @@ void narrow(double start, double step, double side, double& from, double& to) {
 }
 
 }  // namespace
+
+Pen::Pen(Farbe pen_farbe, LineStyle pen_style)
+    : farbe(pen_farbe),
+      style(pen_style),
+      bold(style != LineStyle::dot && farbe != Farbe::koord && farbe != Farbe::quader &&
+           farbe != Farbe::konstr) {}
+
+Pen Pen::emboldened() const {
+    Pen pen = *this;
+    pen.bold = true;
+    return pen;
+}
 
 bool Drawing::contains(Pixel at) const {
     return at.x >= 0 && at.x <= side_ && at.y >= 0 && at.y <= side_;
@@ -117,48 +129,27 @@ void Drawing::marker(Pixel at, const std::string& name, Farbe farbe) {
         return;
     }
     markers_.push_back({at, farbe});
-    const Pixel size = size_of(name);
-    std::vector<Pixel> places;
-    for (const double dy : {0.0, -size.y, size.y, -2 * size.y}) {
-        places.push_back(at + Pixel{2, dy});
-        places.push_back(at + Pixel{-3 - size.x, dy});
-    }
-    const bool already_named = std::any_of(labels_.begin(), labels_.end(), [&](const Label& other) {
-        return other.text == name &&
-               std::any_of(places.begin(), places.end(), [&](Pixel p) { return coincide(p, other.at); });
+    const bool already_named = std::any_of(captions_.begin(), captions_.end(), [&](const Caption& other) {
+        return other.text == name && coincide(other.at, at);
     });
-    if (name.empty() || already_named) {
-        return;
+    if (!name.empty() && !already_named) {
+        captions_.push_back({Caption::Kind::name, at, name, farbe});
     }
-    const auto free = std::find_if(places.begin(), places.end(), [&](Pixel p) { return is_free(p, size); });
-    label(free != places.end() ? *free : places.front(), name, farbe);
 }
 
 void Drawing::label(Pixel at, const std::string& text, Farbe farbe) {
-    const Pixel size = size_of(text);
+    const Pixel size = text_size(text, font_height_);
     if (at.x >= -size.x && at.x <= side_ + size.x && at.y >= -size.y && at.y <= side_ + size.y) {
-        const Pixel inside{std::max(0.0, std::min(at.x, side_ - size.x)),
-                           std::max(0.0, std::min(at.y, side_ - size.y))};
-        labels_.push_back({inside, text, farbe});
+        captions_.push_back({Caption::Kind::label, at, text, farbe});
     }
 }
 
 void Drawing::note(Pixel at, const std::string& text, Farbe farbe) {
-    labels_.push_back({at, text, farbe, true});
+    captions_.push_back({Caption::Kind::note, at, text, farbe});
 }
 
-Pixel Drawing::size_of(const std::string& text) const {
-    return {static_cast<double>(columns(text) * char_width(font_height_)), static_cast<double>(font_height_)};
-}
-
-bool Drawing::is_free(Pixel at, Pixel size) const {
-    // Letters do not fill their cells from top to bottom, so rows may overlap a little.
-    const double row = size.y - 3;
-    return contains(at) && contains(at + size) &&
-           std::none_of(labels_.begin(), labels_.end(), [&](const Label& other) {
-               return std::abs(other.at.y - at.y) < row && other.at.x < at.x + size.x &&
-                      at.x < other.at.x + size_of(other.text).x;
-           });
+std::vector<Drawing::Label> Drawing::labels() const {
+    return lay_out_labels(*this);
 }
 
 }  // namespace lumarith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,22 @@ namespace lumarith {
 
 enum class LineStyle { solid, dash, dot, dash_dot };
 
+/// Objects and results are bold, so that they stand out. Dotted lines are thin, and so are the colours of the
+/// axes, the grid and the constructions.
 struct Pen {
-    Pen(Farbe pen_farbe, LineStyle pen_style = LineStyle::solid) : farbe(pen_farbe), style(pen_style) {}
+    Pen(Farbe pen_farbe, LineStyle pen_style = LineStyle::solid);
     bool operator==(const Pen&) const = default;
+
+    /// For what has to stand out in one of those colours.
+    Pen emboldened() const;
 
     Farbe farbe;
     LineStyle style;
+    bool bold;
 };
+
+/// The prime of a name such as P`.
+inline constexpr char prime = '`';
 
 /// A figure in a framed square. It clips as it is filled, so any coordinates may be given, and a far object
 /// costs no more than a near one. It is painted in layers: strokes, dots, markers, labels.
@@ -36,7 +46,16 @@ public:
         Pixel at;  ///< the top left corner
         std::string text;
         Farbe farbe;
-        bool opaque = false;
+        /// The marker that a line leads back to, from a name that found no room beside it.
+        std::optional<Pixel> leader;
+    };
+    /// A text that has not been given its place yet.
+    struct Caption {
+        enum class Kind { name, label, note };
+        Kind kind;
+        Pixel at;
+        std::string text;
+        Farbe farbe;
     };
 
     explicit Drawing(int side, int font_height = 14) : side_(side), font_height_(font_height) {}
@@ -56,29 +75,28 @@ public:
     void arc(Pixel centre, Pixel u, Pixel v, Pen pen, double from = 0, double to = 2 * std::numbers::pi);
     /// A single pixel.
     void dot(Pixel at, Farbe farbe);
-    /// A small filled square. Its name goes to the lower right, or to another side if that place is taken or
-    /// outside the square.
+    /// A small filled square. Its name goes to the lower right, or to another side if that place is taken,
+    /// crossed by a line or outside the square.
     void marker(Pixel at, const std::string& name, Farbe farbe);
-    /// A text that stays where it is put, unless it has to move to be whole within the square.
+    /// A text that stays where it is put, unless it has to move to be whole and clear of the notes.
     void label(Pixel at, const std::string& text, Farbe farbe);
-    /// A line of explanation, which hides the strokes behind it.
+    /// A line of explanation, which never moves. The figure shows through it.
     void note(Pixel at, const std::string& text, Farbe farbe);
 
     const std::vector<Stroke>& strokes() const { return strokes_; }
     const std::vector<Spot>& dots() const { return dots_; }
     const std::vector<Spot>& markers() const { return markers_; }
-    const std::vector<Label>& labels() const { return labels_; }
+    const std::vector<Caption>& captions() const { return captions_; }
+    /// The captions in their places, which depend on all that has been drawn.
+    std::vector<Label> labels() const;
 
 private:
-    Pixel size_of(const std::string& text) const;
-    bool is_free(Pixel at, Pixel size) const;
-
     int side_;
     int font_height_;
     std::vector<Stroke> strokes_;
     std::vector<Spot> dots_;
     std::vector<Spot> markers_;
-    std::vector<Label> labels_;
+    std::vector<Caption> captions_;
 };
 
 }  // namespace lumarith

@@ -1,5 +1,6 @@
 #include "platform/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontDatabase>
@@ -8,14 +9,19 @@
 #include <QPainter>
 #include <QRawFont>
 
-#include "core/charset.h"
 #include "display/contrast.h"
+#include "display/label_layout.h"
 #include "platform/qt_text.h"
 
 namespace lumarith {
 namespace {
 
 constexpr double marker_size = 4;
+constexpr double bold_width = 1.8;
+/// How far the outer ones of the three thin strokes that make a bold one lie to either side.
+constexpr double bold_offset = 0.35;
+/// The prime of a label against that of the font, which has two pixels.
+constexpr double prime_enlargement = 1.9;
 
 QPointF whole(Pixel at) {
     return {std::round(at.x), std::round(at.y)};
@@ -59,26 +65,103 @@ private:
     double baseline_;
 };
 
-QPen stroke_pen(const Pen& pen, const Palette& inks) {
-    QPen result(qt(inks[pen.farbe]), 1, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
+/// Writes the labels of a drawing, where the font's own prime would pass for a dot of some line.
+class LabelSetter {
+public:
+    LabelSetter(QPainter& painter, const Palette& palette, int height)
+        : painter_(painter), typesetter_(painter, palette, height), width_(char_width(height)) {
+        QRawFont font = QRawFont::fromFont(fixed_font(static_cast<int>(height * prime_enlargement)));
+        const QList<quint32> glyph = font.glyphIndexesForString(QString(prime));
+        const QRectF ink = font.boundingRect(glyph.front());
+        prime_.setRawFont(font);
+        prime_.setGlyphIndexes(glyph);
+        prime_.setPositions({whole({width_ / 2 - 1 - ink.center().x(), 1 - ink.top()})});
+    }
+
+    void write(const Drawing::Label& label) {
+        std::string letters = label.text;
+        std::replace(letters.begin(), letters.end(), prime, ' ');
+        typesetter_.write(label.at, letters, label.farbe);
+        const QString chars = qt(label.text);
+        for (qsizetype i = chars.indexOf(prime); i >= 0; i = chars.indexOf(prime, i + 1)) {
+            painter_.drawGlyphRun(whole(label.at + Pixel{static_cast<double>(i) * width_, 0}), prime_);
+        }
+    }
+
+private:
+    QPainter& painter_;
+    Typesetter typesetter_;
+    double width_;
+    QGlyphRun prime_;
+};
+
+QPen stroke_pen(const Pen& pen, const Palette& inks, double width = 1) {
+    QPen result(qt(inks[pen.farbe]), width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
+    const auto dashes = [&](QList<qreal> pixels) {
+        for (qreal& length : pixels) {
+            length /= width;
+        }
+        result.setDashPattern(pixels);
+    };
     switch (pen.style) {
         case LineStyle::solid: break;
-        case LineStyle::dash: result.setDashPattern({9, 5}); break;
-        case LineStyle::dot: result.setDashPattern({2, 3}); break;
-        case LineStyle::dash_dot: result.setDashPattern({8, 3, 2, 3}); break;
+        case LineStyle::dash: dashes({9, 5}); break;
+        case LineStyle::dot: dashes({2, 3}); break;
+        case LineStyle::dash_dot: dashes({8, 3, 2, 3}); break;
     }
     return result;
 }
 
-void paint_stroke(QPainter& painter, const std::vector<Pixel>& points) {
+/// The same line, `distance` to its side.
+QPolygonF shifted(const QPolygonF& line, double distance) {
+    constexpr double cosine_of_a_corner = 0.95;
+    QPolygonF result;
+    result.reserve(line.size());
+    QPointF previous;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QPointF way = line[i] - line[i - 1];
+        const double length = std::sqrt(QPointF::dotProduct(way, way));
+        const QPointF normal = length > 0 ? QPointF(-way.y(), way.x()) / length : previous;
+        if (QPointF::dotProduct(normal, previous) < cosine_of_a_corner) {
+            result.append(line[i - 1] + distance * normal);
+        }
+        result.append(line[i] + distance * normal);
+        previous = normal;
+    }
+    return result;
+}
+
+void paint_stroke(QPainter& painter, const Drawing::Stroke& stroke, const Palette& inks) {
+    const auto& [points, pen] = stroke;
     // A line along a row or column would blur over two of them unless it lies on whole pixels.
     const bool upright = points.size() == 2 && (points[0].x == points[1].x || points[0].y == points[1].y);
+    const QPointF middle = upright && pen.bold ? QPointF() : QPointF(0.5, 0.5);
     QPolygonF polyline;
     polyline.reserve(static_cast<qsizetype>(points.size()));
     for (const Pixel point : points) {
-        polyline.append((upright ? whole(point) : QPointF(point.x, point.y)) + QPointF(0.5, 0.5));
+        polyline.append((upright ? whole(point) : QPointF(point.x, point.y)) + middle);
     }
-    painter.drawPolyline(polyline);
+    if (pen.bold && painter.deviceTransform().m11() <= 1) {
+        // Qt is several times faster with a pen of one device pixel than with any wider one.
+        const double offset = upright ? 0.5 : bold_offset;
+        painter.setPen(stroke_pen(pen, inks));
+        painter.drawPolyline(shifted(polyline, -offset));
+        painter.drawPolyline(shifted(polyline, offset));
+        if (!upright) {
+            painter.drawPolyline(polyline);
+        }
+    } else {
+        painter.setPen(stroke_pen(pen, inks, pen.bold ? bold_width : 1));
+        painter.drawPolyline(polyline);
+    }
+}
+
+/// From the marker to the nearest place of its name.
+void paint_leader(QPainter& painter, const Drawing::Label& label, Pixel marker, int font_height,
+                  const Palette& inks) {
+    const Pixel corner = label.at + text_size(label.text, font_height);
+    const Pixel end{std::clamp(marker.x, label.at.x, corner.x), std::clamp(marker.y, label.at.y, corner.y)};
+    paint_stroke(painter, {{marker, end}, {label.farbe, LineStyle::dot}}, inks);
 }
 
 }  // namespace
@@ -103,9 +186,14 @@ void paint(QPainter& painter, const Drawing& drawing, const Palette& palette) {
     painter.setClipRect(square, Qt::IntersectClip);
     painter.fillRect(square, qt(palette.hintergrund));
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const auto& [points, pen] : drawing.strokes()) {
-        painter.setPen(stroke_pen(pen, inks));
-        paint_stroke(painter, points);
+    for (const Drawing::Stroke& stroke : drawing.strokes()) {
+        paint_stroke(painter, stroke, inks);
+    }
+    const std::vector<Drawing::Label> labels = drawing.labels();
+    for (const Drawing::Label& label : labels) {
+        if (label.leader) {
+            paint_leader(painter, label, *label.leader, drawing.font_height(), inks);
+        }
     }
     painter.setPen(stroke_pen(Farbe::koord, inks));
     painter.drawRect(square.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -118,17 +206,9 @@ void paint(QPainter& painter, const Drawing& drawing, const Palette& palette) {
         const QPointF half(marker_size / 2, marker_size / 2);
         painter.fillRect(QRectF(whole(at) - half, whole(at) + half), qt(inks[farbe]));
     }
-    const int height = drawing.font_height();
-    for (const auto& label : drawing.labels()) {
-        if (label.opaque) {
-            painter.fillRect(
-                QRectF(whole(label.at), QSizeF(columns(label.text) * char_width(height), height)),
-                qt(palette.hintergrund));
-        }
-    }
-    Typesetter typesetter(painter, palette, height);
-    for (const auto& label : drawing.labels()) {
-        typesetter.write(label.at, label.text, label.farbe);
+    LabelSetter setter(painter, palette, drawing.font_height());
+    for (const Drawing::Label& label : labels) {
+        setter.write(label);
     }
     painter.restore();
 }

@@ -55,5 +55,26 @@ TEST(Drawing, NamesAvoidOneAnotherAndTheEdge) {
     EXPECT_TRUE(drawing.contains(drawing.labels()[2].at + Pixel{24, 14}));
 }
 
+TEST(Drawing, APrimeAvoidsLinesAndNamesAvoidNotesWhicheverCameFirst) {
+    Drawing drawing(200);
+    drawing.marker({100, 150}, "P`", Farbe::koord);
+    drawing.marker({40, 30}, "F", Farbe::koord);
+    drawing.label({90, 5}, "y", Farbe::koord);
+    drawing.straight({0, 150}, {1, 0}, {Farbe::koord, LineStyle::dot});
+    for (const double y : {2, 16, 30, 44, 58}) {
+        drawing.note({2, y}, std::string(15, 'x'), Farbe::konstr);
+    }
+
+    const auto labels = drawing.labels();
+    // The prime fills the upper half of its row.
+    EXPECT_TRUE(labels[0].at.y > 152 || labels[0].at.y + 7 < 148);
+    EXPECT_FALSE(labels[0].leader);
+    for (const Drawing::Label& label : {labels[1], labels[2]}) {
+        EXPECT_TRUE(label.at.x > 2 + 15 * 8 || label.at.y >= 70) << label.text;
+    }
+    EXPECT_EQ(labels[1].leader, (Pixel{40, 30}));
+    EXPECT_EQ(labels.back().at, (Pixel{2, 58}));
+}
+
 }  // namespace
 }  // namespace lumarith

@@ -317,7 +317,6 @@ Anleitung konstruiere(Plot& plot, Aufgabe aufgabe, const Gegeben& gegeben) {
 }  // namespace
 
 void konstruktion_zeichnen(Plot& plot, Aufgabe aufgabe, const Gegeben& gegeben) {
-    // The words come last, so that no name of a point is written over them.
     Pixel stelle{2, 2};
     for (const std::string& zeile : konstruiere(plot, aufgabe, gegeben)) {
         plot.drawing().note(stelle, zeile, Farbe::konstr);

@@ -10,7 +10,7 @@ constexpr int schrifthoehe = 15;
 void zeige_dreieck(Plot& plot, const Dreieck& d, Farbe farbe) {
     for (const Ecke e : ecken) {
         plot.punkt(d[e], std::string(" ") + "ABC"[e], farbe);
-        plot.strecke(d[e], d[naechste(e)], farbe);
+        plot.strecke(d[e], d[naechste(e)], Pen(farbe).emboldened());
     }
 }
 
