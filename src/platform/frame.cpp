@@ -13,33 +13,16 @@
 #include "platform/form_dialog.h"
 #include "platform/message_box.h"
 #include "platform/page_view.h"
+#include "platform/painter.h"
+#include "platform/panes.h"
 #include "platform/qt_text.h"
 
 namespace lumarith {
 namespace {
 
-/// Gives its first child a square as high as itself, and the second the rest of the width.
-class Panes : public QWidget {
-public:
-    Panes(QWidget* square, QWidget* rest) : square_(square), rest_(rest) {
-        square->setParent(this);
-        rest->setParent(this);
-        setMinimumSize(2 * least_rest, least_rest);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* /*event*/) override {
-        const int side = std::min(height(), width() - least_rest);
-        square_->setGeometry(0, 0, side, side);
-        rest_->setGeometry(side, 0, width() - side, height());
-    }
-
-private:
-    static constexpr int least_rest = 300;
-
-    QWidget* square_;
-    QWidget* rest_;
-};
+/// The longest of the usual lines are the triangle's equations. Were the width to follow the text, the figure
+/// would jump with each click.
+constexpr int usual_columns = 58;
 
 QWidget* results_pane(QToolBar* buttons, PageView* view) {
     auto* caption = new QLabel("Ergebnisse:");
@@ -72,11 +55,12 @@ Frame::Frame(StateSignal& signal, const std::string& caption, Message close_ques
       drawing_view_(new DrawingView([this](int side) { return drawing(side); },
                                     [this] { return drawing_palette(); }, this)),
       page_view_(new PageView),
-      buttons_(new QToolBar) {
+      buttons_(new QToolBar),
+      panes_(new Panes(drawing_view_, results_pane(buttons_, page_view_))) {
     setWindowTitle(qt(caption));
     setAttribute(Qt::WA_DeleteOnClose, parent != nullptr);
     setContextMenuPolicy(Qt::NoContextMenu);
-    setCentralWidget(new Panes(drawing_view_, results_pane(buttons_, page_view_)));
+    setCentralWidget(panes_);
     resize(screen()->availableSize() * 0.9);
     page_view_->setFocus();
 
@@ -162,6 +146,8 @@ void Frame::refresh() {
         entry->setEnabled(!item.enabled || item.enabled());
     }
     page_view_->show_page(page(), page_palette());
+    panes_->keep_for_pane(std::max(buttons_->sizeHint().width(), page_view_->width_for(usual_columns)));
+    panes_->set_ground(qt(drawing_palette().hintergrund));
     drawing_view_->update();
 }
 

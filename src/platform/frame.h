@@ -22,6 +22,7 @@ namespace lumarith {
 
 class DrawingView;
 class PageView;
+class Panes;
 
 /// A top-level window with a menu, a square drawing and, to its right, a pane of results. A subclass says
 /// what the two show and what the mouse does to the state. After each command, button, click and drag the
@@ -80,6 +81,7 @@ private:
     DrawingView* drawing_view_;
     PageView* page_view_;
     QToolBar* buttons_;
+    Panes* panes_;
     std::map<int, std::pair<QAction*, MenuItem>> commands_;
     Drag drag_;
 };

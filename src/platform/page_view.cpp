@@ -31,6 +31,10 @@ void PageView::show_page(Page page, const Palette& palette) {
     viewport()->update();
 }
 
+int PageView::width_for(int columns) const {
+    return columns * char_width(page_.font_height()) + 2 * margin + verticalScrollBar()->sizeHint().width();
+}
+
 QPoint PageView::offset() const {
     return {margin - horizontalScrollBar()->value(), margin - verticalScrollBar()->value()};
 }

@@ -15,6 +15,9 @@ public:
 
     void show_page(Page page, const Palette& palette);
     const Page& page() const { return page_; }
+    /// The width at which that many characters of the page can be seen beside a scroll bar.
+    int width_for(int columns) const;
+
     /// Where the top left corner of the page lies in the viewport.
     QPoint offset() const;
 
