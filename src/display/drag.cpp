@@ -32,15 +32,15 @@ Drag with_origin(Drag drag, Ursprung& origin, Pixel mouse, int side) {
     if (!hits(mouse, in_pixels(origin, side))) {
         return drag;
     }
-    const auto followed_by_origin = [&origin, side](std::function<void(Pixel)> first) {
-        return [&origin, side, first = std::move(first)](Pixel to) {
-            if (first) {
-                first(to);
-            }
+    const auto after_origin = [&origin, side](std::function<void(Pixel)> then) {
+        return [&origin, side, then = std::move(then)](Pixel to) {
             origin = as_ursprung(to, side);
+            if (then) {
+                then(to);
+            }
         };
     };
-    return {followed_by_origin(drag.move), followed_by_origin(drag.drop ? drag.drop : drag.move), true};
+    return {after_origin(drag.move), after_origin(drag.drop ? drag.drop : drag.move), true};
 }
 
 }  // namespace lumarith

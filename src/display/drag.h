@@ -25,7 +25,8 @@ bool hits(Pixel mouse, Pixel handle);
 Pixel in_pixels(Ursprung origin, int side);
 Ursprung as_ursprung(Pixel at, int side);
 
-/// Adds the origin to `drag` if the mouse is on it. It moves after all else.
+/// Adds the origin to `drag` if the mouse is on it. It moves first, so that what is held with it ends under
+/// the mouse too.
 Drag with_origin(Drag drag, Ursprung& origin, Pixel mouse, int side);
 
 }  // namespace lumarith

@@ -120,18 +120,19 @@ Zug nacheinander(AffZustand& aff, Zuege zuege) {
 Drag greife(AffZustand& aff, Ansicht& ansicht, Pixel maus, int side) {
     aff.h.reset();
     const Zugriff z{aff, Massstab(ansicht, side), maus};
-    // A point also jumps to where the mouse is released. A line and a rim follow only while it moves.
     Zuege punkte = greife_punkte(z);
     punkte.push_back(greife_def_punkte(z));
+    std::erase(punkte, nullptr);
+    // The origin is held alone or not at all: a point on it goes first, a line or a rim through it stays.
+    if (Drag ursprung = with_origin({}, ansicht.ursprung2, maus, side); ursprung.origin && punkte.empty()) {
+        ursprung.move = {};  // it moves at the release
+        return ursprung;
+    }
+    // A point also jumps to where the mouse is released. A line and a rim follow only while it moves.
     Zuege alle = punkte;
     alle.insert(alle.end(), {greife_gerade(z), greife_rand(z)});
-    std::erase(punkte, nullptr);
     std::erase(alle, nullptr);
-    const Drag drag = alle.empty() ? Drag{} : Drag{nacheinander(aff, alle), nacheinander(aff, punkte)};
-    // The origin waits for the release, so that a handle on it stays under the mouse meanwhile.
-    Drag mit_ursprung = with_origin(drag, ansicht.ursprung2, maus, side);
-    mit_ursprung.move = drag.move;
-    return mit_ursprung;
+    return alle.empty() ? Drag{} : Drag{nacheinander(aff, alle), nacheinander(aff, punkte)};
 }
 
 }  // namespace lumarith::affin

@@ -5,7 +5,7 @@
 
 namespace lumarith::affin {
 
-/// Takes hold of every handle under the mouse.
+/// Takes hold of every handle under the mouse, or else of the origin.
 Drag greife(AffZustand& aff, Ansicht& ansicht, Pixel maus, int side);
 
 }  // namespace lumarith::affin

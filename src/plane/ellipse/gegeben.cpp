@@ -30,6 +30,11 @@ Gegeben angepasst(Aufgabe aufgabe, Gegeben gegeben) {
     return gegeben;
 }
 
+bool brennpunkte_uebereinander(const Gegeben& gegeben) {
+    const TPunkt2 weg = gegeben.f1 - gegeben.f2;
+    return weg.x == 0 && weg.y != 0;
+}
+
 TPunkt2 scheitel_hat(const Gegeben& gegeben) {
     return ist_senkrecht(gegeben.g) ? punkt_bei_y(gegeben.g, 0) : TPunkt2{gegeben.e1.a, 0};
 }

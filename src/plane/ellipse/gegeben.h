@@ -32,6 +32,9 @@ std::vector<double*> zahlen(Gegeben& gegeben, Objekt objekt);
 /// contact on its tangent, a single focus on the x axis.
 Gegeben angepasst(Aufgabe aufgabe, Gegeben gegeben);
 
+/// Do the two given foci differ in y alone?
+bool brennpunkte_uebereinander(const Gegeben& gegeben);
+
 /// The right vertex where only a and a tangent are given: (a/0), unless a vertical tangent takes it along.
 TPunkt2 scheitel_hat(const Gegeben& gegeben);
 

@@ -22,13 +22,9 @@ Griff punkt(TPunkt2& p) {
     return {p, [&p](TPunkt2 ziel) { p = ziel; }};
 }
 
+/// The number grows by as much as the handle goes to the right.
 Griff x_wert(double& zahl, TPunkt2 ort) {
-    return {ort, [&zahl](TPunkt2 ziel) { zahl = ziel.x; }};
-}
-
-/// Dragged past the centre, it makes a negative.
-Griff rechter_scheitel(Ellipse& e) {
-    return {scheitel(e)[0], [&e](TPunkt2 ziel) { e.a = (ziel - e.m).x; }};
+    return {ort, [&zahl, mitte = differenz(ort.x, zahl)](TPunkt2 ziel) { zahl = differenz(ziel.x, mitte); }};
 }
 
 Griffe mitte_und_scheitel(Ellipse& e) {
@@ -37,9 +33,17 @@ Griffe mitte_und_scheitel(Ellipse& e) {
             {scheitel(e)[2], [&e](TPunkt2 ziel) { e.b = std::abs((ziel - e.m).y); }}};
 }
 
-/// The focus that is dragged gives way to the other one. For the first that is left to `angepasst`.
-Griff zweiter_brennpunkt(const TPunkt2& f1, TPunkt2& f2) {
-    return {f2, [&f1, &f2](TPunkt2 ziel) { f2 = {ziel.x, (ziel - f1).x == 0 ? ziel.y : f1.y}; }};
+/// Each focus slides along the line through both. Only F2, taken exactly above or below F1, sets a lying pair
+/// upright.
+Griffe brennpunktgriffe(Gegeben& gegeben) {
+    TPunkt2& f1 = gegeben.f1;
+    TPunkt2& f2 = gegeben.f2;
+    if (brennpunkte_uebereinander(gegeben)) {
+        return {{f1, [&f1](TPunkt2 ziel) { f1.y = ziel.y; }}, {f2, [&f2](TPunkt2 ziel) { f2.y = ziel.y; }}};
+    }
+    return {x_wert(f1.x, f1), {f2, [&f1, &f2](TPunkt2 ziel) {
+                                   f2 = {ziel.x, (ziel - f1).x == 0 ? ziel.y : f1.y};
+                               }}};
 }
 
 /// In the order in which they move if several are held.
@@ -49,11 +53,11 @@ Griffe griffe(Aufgabe aufgabe, Gegeben& gegeben) {
     switch (aufgabe) {
         case ellipse_ep_zeichnen: return {punkt(p), x_wert(e, {e, 0})};
         case ellipse_mpq_zeichnen: return {punkt(e1.m), punkt(p), punkt(q)};
-        case ellipse_fp_zeichnen: return {punkt(p), punkt(f1), zweiter_brennpunkt(f1, f2)};
+        case ellipse_fp_zeichnen: return Griffe{punkt(p)} + brennpunktgriffe(gegeben);
         case ellipse_ftp_zeichnen: return {punkt(f1), punkt(p)};
         case ellipse_ft_zeichnen: return {punkt(f1)};
         case ellipse_hat_zeichnen: return {x_wert(e1.a, scheitel_hat(gegeben))};
-        case ellipse_mat_zeichnen: return {punkt(e1.m), rechter_scheitel(e1)};
+        case ellipse_mat_zeichnen: return {punkt(e1.m), x_wert(e1.a, scheitel(e1)[0])};
         case ellipse_punkt_zeichnen: return Griffe{punkt(p)} + mitte_und_scheitel(e1);
         case ellipse_ellipse_zeichnen: return mitte_und_scheitel(e1) + mitte_und_scheitel(e2);
         default: return mitte_und_scheitel(e1);
@@ -78,9 +82,10 @@ Drag greife(Aufgabe aufgabe, Eingabe& eingabe, Ansicht& ansicht, Pixel maus, int
     Drag drag;
     const auto gehalten = getroffene(aufgabe, eingabe.gegeben(), {ansicht, side}, maus);
     if (!gehalten.empty()) {
-        drag.move = [=, &eingabe, &ansicht](Pixel ziel) {
+        // Each move starts from the data at the press, so that the way of the mouse leaves no trace.
+        drag.move = [=, anfang = eingabe.gegeben(), &eingabe, &ansicht](Pixel ziel) {
             const Massstab massstab(ansicht, side);
-            Gegeben neu = eingabe.gegeben();
+            Gegeben neu = anfang;
             const Griffe alle = griffe(aufgabe, neu);
             for (const std::size_t i : gehalten) {
                 alle[i].ziehe(massstab.punkt_verschieben(ziel, alle[i].ort));

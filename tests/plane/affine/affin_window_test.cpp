@@ -177,6 +177,22 @@ TEST_F(AffinWindowTest, ObjectsAreDraggedAndTheirDialogsFollow) {
     EXPECT_FALSE(frame.action(709)->isEnabled());
 }
 
+TEST_F(AffinWindowTest, APointOnTheOriginMovesWithoutItAndTheOriginWithoutALineThroughIt) {
+    choose(frame, 211);
+    gib_ein(302, "Dreieck -> Bilddreieck", {"0", "0", "5", "1", "3", "6"});
+    const Pixel mitte = pixel({});
+    ziehe({0, 0}, {-2, 3});
+    EXPECT_EQ(pixel({}), mitte);
+    EXPECT_THAT(text(), HasSubstr("A(-2/3)"));
+
+    gib_ein(303, "Gerade -> Bildgerade", {"1", "-1", "0"});
+    drag(frame, mitte, {200, 250});
+    EXPECT_EQ(pixel({}), (Pixel{200, 250}));
+    ziehe({5, 1}, {6, -2});
+    EXPECT_THAT(text(),
+                testing::AllOf(HasSubstr("A(-2/3)"), HasSubstr("B(6/-2)"), HasSubstr("1·x-1·y = 0\n")));
+}
+
 TEST_F(AffinWindowTest, ALineMovesParallelAndKeepsItsNormal) {
     choose(frame, 211);
     expect_form("Gerade -> Bildgerade", {"0", "0", "2"});

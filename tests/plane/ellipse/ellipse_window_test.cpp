@@ -107,18 +107,23 @@ TEST_F(EllipseWindowTest, HandlesFollowTheMouseAsFarAsTheirTaskAllows) {
     const std::vector<Case> cases{
         {910, {"2", "1", "5", "3"}, {7, 1}, {-1.5, 4}, {"2", "1", "3.5", "3"}},
         {910, {"2", "1", "5", "3"}, {-3, 1}, {-5, 1}, {"2", "1", "5", "3"}},
+        {910, {"2", "1", "5", "3"}, {2, 4}, {3, 6}, {"2", "1", "5", "5"}},
         {911, {"4", "3", "2.4"}, {4, 0}, {-2, 1}, {"-2", "3", "2.4"}},
         {912, {"1", "0", "4", "2.4", "5", "1.8"}, {5, 1.8}, {6, 1}, {"1", "0", "4", "2.4", "6", "1"}},
         {913, {"4", "1", "-4", "1", "0", "3"}, {4, 1}, {5, 3}, {"5", "1", "-4", "1", "0", "3"}},
         {913, {"4", "1", "-4", "1", "0", "3"}, {-4, 1}, {-5, 3}, {"4", "1", "-5", "1", "0", "3"}},
         {913, {"4", "1", "-4", "1", "0", "3"}, {-4, 1}, {4, -3}, {"4", "1", "4", "-3", "0", "3"}},
+        {913, {"1", "3", "1", "-3", "3", "2"}, {1, 3}, {1.1, 5}, {"1", "5", "1", "-3", "3", "2"}},
+        {913, {"1", "3", "1", "-3", "3", "2"}, {1, -3}, {0.9, -5}, {"1", "3", "1", "-5", "3", "2"}},
         {914,
          {"4", "0", "9", "20", "75", "3", "0"},
          {3, 2.4},
          {1, 7},
          {"4", "0", "9", "20", "75", "1", "3.3"}},
         {915, {"4", "0", "9", "20", "75"}, {4, 0}, {2, 2}, {"2", "0", "9", "20", "75"}},
-        {916, {"4", "1", "0", "6"}, {6, 0}, {3, 1}, {"3", "1", "0", "6"}},
+        {916, {"4", "1", "0", "6"}, {6, 0}, {3, 1}, {"1", "1", "0", "6"}},
+        {916, {"2", "1", "0", "-3"}, {-3, 0}, {-3, 0}, {"2", "1", "0", "-3"}},
+        {916, {"2", "1", "1", "5"}, {2, 0}, {3, 1}, {"3", "1", "1", "5"}},
         {917, {"1", "0", "2", "9", "20", "75"}, {3, 0}, {-2, 1}, {"1", "0", "-3", "9", "20", "75"}},
         {920, {"2", "1", "5", "3", "8", "8"}, {8, 8}, {-7, 0.3}, {"2", "1", "5", "3", "-7", "0.3"}},
         {921, {"2", "1", "5", "3", "1", "1", "1"}, {2, 1}, {3, -3}, {"3", "-3", "5", "3", "1", "1", "1"}},
@@ -131,14 +136,22 @@ TEST_F(EllipseWindowTest, HandlesFollowTheMouseAsFarAsTheirTaskAllows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases.data());
         stelle(c.command, c.vorher);
-        drag(window, pixel(c.von), pixel(c.nach));
+        drag(window, pixel({}), {300, 350});
+        press(window, pixel(c.von));
+        // The way of the mouse leaves no trace, even where it leads over the other focus.
+        for (const TPunkt2 unterwegs : {TPunkt2{-4, 2}, {1, -3}, c.nach}) {
+            move(window, pixel(unterwegs));
+        }
+        release(window, pixel(c.nach));
+        EXPECT_EQ(pixel({}), (Pixel{300, 350}));
         expect_texte(c.command, c.nachher);
     }
 }
 
 TEST_F(EllipseWindowTest, ACentreOnTheOriginMovesWithIt) {
     stelle(910, {"0", "0", "5", "3"});
-    drag(window, pixel({}), {100, 200});
+    press(window, pixel({}));
+    release(window, {100, 200});
     EXPECT_EQ(pixel({}), (Pixel{100, 200}));
     EXPECT_EQ(window.zustand().ansicht.ursprung, standard_ursprung);
     EXPECT_THAT(results_of(window), HasSubstr("M(0/0)"));
@@ -156,6 +169,10 @@ TEST_F(EllipseWindowTest, ClicksStepTheGivenNumbersEvenPastTheLastEllipse) {
     stelle(913, {"4", "0", "-4", "0", "0", "3"});
     click_number(window, NumberId(Objekt::f2, 1));
     EXPECT_THAT(results_of(window), HasSubstr("F1(4/1)\nF2(-4/1)\n P(0/3)"));
+
+    stelle(913, {"1", "3", "1", "-3", "3", "2"});
+    click_number(window, NumberId(Objekt::f1));
+    EXPECT_THAT(results_of(window), HasSubstr("F1(2/3)\nF2(2/-3)\n"));
 
     stelle(914, {"4", "0", "9", "20", "75", "3", "0"});
     click_number(window, NumberId(Objekt::p), Qt::RightButton);

@@ -59,6 +59,7 @@ TEST_F(DreieckWindowTest, VerticesAreEnteredClickedAndDragged) {
     choose(frame, 101);
     click_number(frame, NumberId(Eckpunkt::b));
     click_number(frame, NumberId(Eckpunkt::a, 1), Qt::RightButton);
+    drag(frame, pixel({}), {250, 300});
     drag(frame, pixel({-4, 7}), pixel({-2.3, -5}));
 
     EXPECT_THAT(results_of(frame), HasSubstr("  A(0.5/1)\n  B(6/1.5)\n  C(-2.3/-5)\n"));
