@@ -48,7 +48,8 @@ void schubscherung(const Szene& s, const Dreieck& abc) {
 /// AB points along the stretch and so does not lead to B`. Two pairs of parallels do.
 void parallelstreck_mit_hilfspunkt(const Szene& s, TPunkt2 a, TPunkt2 b) {
     const TPunkt2 achse = s.k.achse();
-    const TPunkt2 h = s.k.f + (achse.x != 0 ? a.x + 1 - s.k.f.x : a.y + 1 - s.k.f.y) * achse;
+    const TPunkt2 daneben = s.k.f + (achse.x != 0 ? a.x + 1 - s.k.f.x : a.y + 1 - s.k.f.y) * achse;
+    const TPunkt2 h = hilfspunkt(daneben, a, s.k.richtung(), achse);
     s.plot.punkt(h, "F1", Farbe::gerade2);
     s.plot.strecke(a, h, gestrichelt);
     s.plot.strecke(h, b, gestrichelt);
@@ -96,19 +97,18 @@ void streck(const Szene& s, const Dreieck& abc) {
     const auto [a, b, c] = abc;
     linien(s, {s.k.f, s.k.f, s.k.f}, abc);
     if (kreuz(b - a, a - s.k.f) != 0) {
-        s.plot.strecke(a, b, pen);
-        s.plot.strecke(s.abb(a), s.abb(b), pen);
+        s.plot.strecke(a, b, pen.emboldened());
+        s.plot.strecke(s.abb(a), s.abb(b), pen.emboldened());
     } else if (s.k.name == AbbName::zentr_streck) {
         // A and B lie on one ray, so the way to B` leads over a point beside it.
-        const TPunkt2 h1{a.x + 1, 0};
+        const TPunkt2 h1 = hilfspunkt({a.x + 1, 0}, s.k.f, a == b ? a - s.k.f : b - a);
+        const TPunkt2 f2 = s.abb(h1);
         s.plot.punkt(h1, "H1", Farbe::gerade2);
         s.plot.strecke(a, h1, pen);
         s.plot.strecke(h1, b, pen);
-        if (const auto f2 = schnitt_gg(s.k.f, h1 - s.k.f, s.abb(a), a - h1)) {
-            s.plot.punkt(*f2, "F2", Farbe::gerade2);
-            s.plot.strecke(s.abb(a), *f2, pen);
-            s.plot.strecke(*f2, s.abb(b), pen);
-        }
+        s.plot.punkt(f2, "F2", Farbe::gerade2);
+        s.plot.strecke(s.abb(a), f2, pen);
+        s.plot.strecke(f2, s.abb(b), pen);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "plane/affine/elementar.h"
 #include "plane/affine/konstruktion.h"
 
 namespace lumarith::affin {
@@ -7,8 +8,9 @@ constexpr Farbe hilfsfarbe = Farbe::quader;
 /// Leads from the point to a second one, which shows that the map keeps directions.
 constexpr TPunkt2 zum_hilfspunkt{1, 1};
 
-/// A line and its image meet on the axis, here in `h`.
-void ueber_achsenpunkt(const Szene& s, TPunkt2 p, TPunkt2 bild, TPunkt2 h) {
+/// A line and its image meet on the axis, here in `wunsch` if that lies beside the way of the point.
+void ueber_achsenpunkt(const Szene& s, TPunkt2 p, TPunkt2 bild, TPunkt2 wunsch) {
+    const TPunkt2 h = hilfspunkt(wunsch, p, bild - p, s.k.achse());
     s.linie(p, bild);
     s.linie(h, p);
     s.linie(h, bild);
@@ -20,7 +22,7 @@ TPunkt2 zwischenpunkt(const Szene& s, TPunkt2 p) {
 }
 
 void zentr_streck(const Szene& s, TPunkt2 p, TPunkt2 bild) {
-    const TPunkt2 h = p + zum_hilfspunkt;
+    const TPunkt2 h = hilfspunkt(p + zum_hilfspunkt, p, bild - p);
     s.linie(p, bild);
     s.linie(h, s.abb(h));
     s.plot.strecke(p, h, {hilfsfarbe, LineStyle::dot});
@@ -33,7 +35,7 @@ void punktspiegel(const Szene& s, TPunkt2 p, TPunkt2 bild) {
 }
 
 void verschieb(const Szene& s, TPunkt2 p, TPunkt2 bild) {
-    const TPunkt2 h = p + zum_hilfspunkt;
+    const TPunkt2 h = hilfspunkt(p + zum_hilfspunkt, p, bild - p);
     s.linie(p, bild);
     s.linie(h, s.abb(h));
     s.linie(h, p);

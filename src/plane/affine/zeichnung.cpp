@@ -83,13 +83,7 @@ void zeichne_urbild_punkt(const Szene& s, TPunkt2 bild_punkt) {
     }
 }
 
-void zeichne_hilfslinien(const Szene& s, const AffZustand& aff) {
-    if (aff.dreieck) {
-        dreiecks_vorschau(s, *aff.dreieck);
-    }
-    if (!aff.optionen.konstruktion_ein) {
-        return;
-    }
+void zeichne_konstruktionen(const Szene& s, const AffZustand& aff) {
     if (aff.punkt_abbilden) {
         punkt_konstruktion(s, aff.punkt);
     }
@@ -154,9 +148,14 @@ Drawing zeichnung(const AffZustand& aff, const Zustand& zustand, int side) {
             zeichne_def_punkte(plot, *aff.vorgabe);
         }
         zeichne_abb_eigenschaften(s, aff.optionen.geraden_bueschel_zeigen);
-        // The objects come last, so that no auxiliary line hides a side.
-        zeichne_hilfslinien(s, aff);
+        if (aff.dreieck) {
+            dreiecks_vorschau(s, *aff.dreieck);
+        }
         zeichne_objekte(s, aff);
+        // Last, since some of their lines run along the sides of the triangles.
+        if (aff.optionen.konstruktion_ein) {
+            zeichne_konstruktionen(s, aff);
+        }
         schreibe_hinweise(plot.drawing(), hinweise);
     }
     return std::move(plot.drawing());

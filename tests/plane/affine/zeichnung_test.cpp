@@ -6,6 +6,7 @@
 
 #include "plane/affine/eingabe.h"
 #include "plane/affine/klassifikation.h"
+#include "support/strokes.h"
 
 namespace lumarith::affin {
 namespace {
@@ -36,9 +37,38 @@ public:
                }) > 0;
     }
 
+    bool geht_durch(Farbe farbe, const std::vector<TPunkt2>& punkte) const {
+        return ein_strich_durch(drawing_, {ohne_gitter().ansicht, side}, farbe, punkte);
+    }
+
+    /// The colour that is painted last at the point.
+    std::optional<Farbe> oben(TPunkt2 p) const {
+        std::optional<Farbe> farbe;
+        for (const Drawing::Stroke& s : drawing_.strokes()) {
+            farbe = lumarith::geht_durch(s, Massstab(ohne_gitter().ansicht, side).transform2(p)) ? s.pen.farbe
+                                                                                                 : farbe;
+        }
+        return farbe;
+    }
+
+    /// Where the marker with that name lies.
+    TPunkt2 ort(const std::string& name) const {
+        const auto caption = std::ranges::find(drawing_.captions(), name, &Drawing::Caption::text);
+        return in_ebene(drawing_.captions().at(caption - drawing_.captions().begin()).at);
+    }
+
     bool markiert(TPunkt2 p) const {
         return std::any_of(drawing_.markers().begin(), drawing_.markers().end(),
                            [&](const Drawing::Spot& spot) { return abstand2(in_ebene(spot.at), p) < 1e-6; });
+    }
+
+    /// The helper lines that pass through `p` and do not run along `richtung`.
+    int querlinien(TPunkt2 p, TPunkt2 richtung) const {
+        return zaehle([&](const Drawing::Stroke& s) {
+            const TPunkt2 weg = in_ebene(s.points[1]) - in_ebene(s.points[0]);
+            return s.pen.farbe == Farbe::quader && liegt_auf(p, s.points[0], s.points[1]) &&
+                   std::abs(kreuz(weg, richtung)) > 0.1 * laenge(weg) * laenge(richtung);
+        });
     }
 
     int kurven() const {
@@ -82,35 +112,35 @@ TEST(AffinZeichnung, EachKindNamesTheStepsOfItsConstructions) {
     using enum AbbName;
     const struct {
         AbbName name;
-        std::string vorab, punkt, dreieck, kreis;
+        std::string vorab, punkt, vorschau, dreieck, kreis;
     } faelle[] = {
-        {AbbName::verschiebung, " v1,", "", "", ""},
-        {zentr_streck, " F,", "", "", ""},
-        {punktspiegelung, " F,", "M,", "", ""},
-        {AbbName::parallelstreckung, " v1, v2,", "", "F,Q`,", "M, S1, S2,"},
-        {schraegspiegelung, " v1, v2,", "", "P, Q,P`, Q`, F,", "M, S1, S2,"},
-        {euler, " F, v1, v2,", "P°,", "A°,B°,C°,", "M`,"},
-        {streckspiegelung, " F, v1, v2,", "P°,", "A°,B°,C°,", "M`,"},
-        {schubparallelstreckung, " v1, v2,", "P°,", "A°,B°,C°,F,Q`,", "M`,M, S1, S2,"},
-        {schubspiegelung, " v1, v2,", "P°,", "A°,B°,C°,P, Q,P`, Q`, F,", "M`,M, S1, S2,"},
-        {scherung, " v1,", "", "", "M, S1, S2,"},
-        {scherstreckung, " F, v1,", "P°,", "A°,B°,C°,", "M`,"},
-        {schubscherung, " v1,", "P°,", "A°,B°,C°,", "M`,M, S1, S2,"},
-        {drehung, " F,", "", "", ""},
-        {drehstreckung, " F,", "", "A°,B°,C°,", "M`,"},
+        {AbbName::verschiebung, " v1,", "", "", "", ""},
+        {zentr_streck, " F,", "", "", "", ""},
+        {punktspiegelung, " F,", "M,", "", "", ""},
+        {AbbName::parallelstreckung, " v1, v2,", "", "", "F,Q`,", "M, S1, S2,"},
+        {schraegspiegelung, " v1, v2,", "", "", "P, Q,P`, Q`, F,", "M, S1, S2,"},
+        {euler, " F, v1, v2,", "P°,", "A°,B°,C°,", "", "M`,"},
+        {streckspiegelung, " F, v1, v2,", "P°,", "A°,B°,C°,", "", "M`,"},
+        {schubparallelstreckung, " v1, v2,", "P°,", "A°,B°,C°,", "F,Q`,", "M`,M, S1, S2,"},
+        {schubspiegelung, " v1, v2,", "P°,", "A°,B°,C°,", "P, Q,P`, Q`, F,", "M`,M, S1, S2,"},
+        {scherung, " v1,", "", "", "", "M, S1, S2,"},
+        {scherstreckung, " F, v1,", "P°,", "", "A°,B°,C°,", "M`,"},
+        {schubscherung, " v1,", "P°,", "A°,B°,C°,", "", "M`,M, S1, S2,"},
+        {drehung, " F,", "", "", "", ""},
+        {drehstreckung, " F,", "", "", "A°,B°,C°,", "M`,"},
     };
-    for (const auto& [name, vorab, punkt, dreieck, kreis] : faelle) {
+    for (const auto& [name, vorab, punkt, vorschau, dreieck, kreis] : faelle) {
         SCOPED_TRACE(static_cast<int>(name));
         AffZustand aff = schief(name);
         aff.punkt = {3, 2};
         aff.punkt_abbilden = true;
-        EXPECT_THAT(Bild(aff).namen(), testing::StartsWith(vorab + punkt + "A,A`,"));
+        EXPECT_THAT(Bild(aff).namen(), testing::StartsWith(vorab + "A,A`," + punkt));
         aff = schief(name);
         aff.dreieck = Dreieck{{{3, 2}, {-2, 3}, {1, 4}}};
-        EXPECT_EQ(Bild(aff).namen(), vorab + dreieck + "A,B,C,A`,B`,C`,");
+        EXPECT_EQ(Bild(aff).namen(), vorab + vorschau + "A,B,C,A`,B`,C`," + dreieck);
         aff = schief(name);
         aff.kreis = TKreis2{{3, 2}, 1};
-        EXPECT_THAT(Bild(aff).namen(), testing::StartsWith(vorab + kreis + "M,M`,"));
+        EXPECT_THAT(Bild(aff).namen(), testing::StartsWith(vorab + "M,M`," + kreis));
     }
 }
 
@@ -174,6 +204,70 @@ TEST(AffinZeichnung, ConstructionsSurviveAnObjectOnTheAxis) {
     const auto [r1, r2] = invariantes_rechtwinkel_paar(aff.abbildung(1));
     EXPECT_TRUE(Bild(aff).markiert(durchmesser(*aff.kreis, r1).front()));
     EXPECT_EQ(Bild(aff).namen(), " v1, v2,M,M`,");
+}
+
+TEST(AffinZeichnung, HelperCirclesPassThroughThePointsThatDefineThem) {
+    // M(1/2) goes to M`(3/2), so the Thales circle has the centre (2/0) on the axis and the radius √5.
+    AffZustand aff = schief(AbbName::scherung);
+    aff.setze_abbildung(1, {1, 0, 1, 1});
+    aff.kreis = TKreis2{{1, 2}, 1};
+    const TPunkt2 s1{2 + std::sqrt(5.0), 0};
+    const TPunkt2 s2{2 - std::sqrt(5.0), 0};
+    EXPECT_TRUE(Bild(aff).geht_durch(Farbe::konstr, {{1, 2}, {3, 2}, s1, s2}));
+    for (const TPunkt2 s : {s1, s2}) {
+        EXPECT_TRUE(Bild(aff).markiert(s) && Bild(aff).verbindet({1, 2}, s) &&
+                    Bild(aff).verbindet({3, 2}, s));
+    }
+
+    // A quarter turn and a half turn about F(1/1).
+    aff.kreis.reset();
+    aff.punkt = {4, 2};
+    aff.punkt_abbilden = true;
+    for (const Abbildung& abb : {Abbildung{0, 1, -1, 0, 2, 0}, {-1, 0, 0, -1, 2, 2}}) {
+        aff.setze_abbildung(1, abb);
+        EXPECT_TRUE(Bild(aff).geht_durch(Farbe::quader, {{4, 2}, {0, 4}, {-2, 0}}));
+    }
+}
+
+TEST(AffinZeichnung, TheParallelsOfAStretchLieOnTopOfTheSides) {
+    AffZustand aff = schief(AbbName::zentr_streck);
+    aff.setze_abbildung(1, {2, 0, 0, 2});
+    aff.dreieck = Dreieck{{{1, 1}, {5, 2}, {2, 4}}};
+    EXPECT_EQ(Bild(aff).oben({4, 1.75}), Farbe::konstr);
+    EXPECT_EQ(Bild(aff).oben({8, 3.5}), Farbe::konstr);
+}
+
+TEST(AffinZeichnung, NoHelperPointLiesOnTheLineThatItIsToLeave) {
+    // For each map the usual helper point lies on the way of P, which would leave that one line.
+    for (const auto& [abb, p] :
+         std::initializer_list<std::pair<Abbildung, TPunkt2>>{{{1, 0, 0, 1, 1, 1}, {2, 4}},
+                                                              {{2, 0, 0, 2}, {3, 3}},
+                                                              {{1, 0, 0, 2}, {1, 3}},
+                                                              {{1, 0, 0, -1}, {0, 3}}}) {
+        AffZustand aff = schief(AbbName::verschiebung);
+        aff.setze_abbildung(1, abb);
+        aff.punkt = p;
+        aff.punkt_abbilden = true;
+        const Bild bild(aff);
+        for (const TPunkt2 ende : {p, abb(p)}) {
+            EXPECT_GE(bild.querlinien(ende, abb(p) - p), 1) << p.x << ' ' << p.y;
+        }
+    }
+
+    AffZustand aff = schief(AbbName::zentr_streck);
+    aff.setze_abbildung(1, {2, 0, 0, 2});
+    aff.dreieck = Dreieck{{{1, 0}, {4, 0}, {2, 3}}};
+    const Bild bild(aff);
+    const TPunkt2 h1 = bild.ort("H1");
+    EXPECT_GT(std::abs(h1.y), 0.5);
+    EXPECT_TRUE(bild.verbindet({1, 0}, h1) && bild.verbindet(h1, {4, 0}));
+    EXPECT_TRUE(bild.verbindet({2, 0}, 2 * h1) && bild.verbindet(2 * h1, {8, 0}));
+
+    // Points move along (1, 1), and AB meets the axis y = 0 one unit to the right of A.
+    aff.setze_abbildung(1, {1, 0, 1, 2});
+    aff.dreieck = Dreieck{{{1, -1}, {5, 3}, {0, 4}}};
+    EXPECT_GT(abstand2(Bild(aff).ort("F1"), {2, 0}), 0.5);
+    EXPECT_TRUE(Bild(aff).verbindet(Bild(aff).ort("F2"), {8, 6}));
 }
 
 TEST(AffinZeichnung, PencilsHaveElevenLinesToADirection) {
