@@ -7,6 +7,7 @@
 
 #include "display/text.h"
 #include "mainwin/figures/schraegbild.h"
+#include "support/strokes.h"
 
 namespace lumarith {
 namespace {
@@ -32,16 +33,6 @@ Zustand zustand(Aufgabe aufgabe, const Gegeben& gegeben,
     return z;
 }
 
-double abstand(Pixel a, Pixel b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-double abstand(Pixel p, Pixel von, Pixel bis) {
-    const Pixel d = bis - von;
-    const double t = ((p.x - von.x) * d.x + (p.y - von.y) * d.y) / (d.x * d.x + d.y * d.y);
-    return abstand(p, von + std::clamp(t, 0.0, 1.0) * d);
-}
-
 /// A figure that is asked about places in space.
 struct Bild {
     explicit Bild(const Zustand& z) : drawing(figur(z, side)), schraegbild(z.ansicht, side) {}
@@ -49,11 +40,9 @@ struct Bild {
     /// The style of the topmost stroke of that colour through `p`.
     std::optional<LineStyle> stil(const Vektor& p, Farbe farbe) const {
         std::optional<LineStyle> gefunden;
-        for (const auto& [points, pen] : drawing.strokes()) {
-            for (std::size_t i = 1; pen.farbe == farbe && i < points.size(); ++i) {
-                if (abstand(schraegbild.transform(p), points[i - 1], points[i]) < 0.3) {
-                    gefunden = pen.style;
-                }
+        for (const Drawing::Stroke& stroke : drawing.strokes()) {
+            if (stroke.pen.farbe == farbe && geht_durch(stroke, schraegbild.transform(p))) {
+                gefunden = stroke.pen.style;
             }
         }
         return gefunden;

@@ -9,6 +9,7 @@
 #include "plane/ellipse/figur.h"
 #include "plane/ellipse/gewuerfelt.h"
 #include "plane/plot.h"
+#include "support/strokes.h"
 
 namespace lumarith::ellipse {
 namespace {
@@ -213,6 +214,47 @@ TEST(EllipseKonstruktion, ItsPointsLieWhereRulerAndCompassPutThem) {
                                                            1e-6;
                                             }))
                 << &c - cases.data() << ": " << punkt_text(p).str();
+        }
+    }
+}
+
+TEST(EllipseKonstruktion, ItsCirclesAndLinesPassThroughThePointsThatDefineThem) {
+    struct Case {
+        Aufgabe aufgabe;
+        Gegeben gegeben;
+        std::vector<std::vector<TPunkt2>> striche;
+    };
+    // The ellipse has a = 5 and b = 3 about M(1/2), or about the origin where the task has no other centre.
+    const Ellipse e{{1, 2}, 5, 3};
+    const std::vector<Case> cases{
+        // The circles through the vertices.
+        {ellipse_mab_zeichnen, {e}, {{{6, 2}, {-4, 2}, {1, 7}}, {{1, 5}, {1, -1}, {4, 2}}}},
+        // About B through F1 and Q, about F2 through S3 and S4, and from F2 over B to Q.
+        {ellipse_fp_zeichnen,
+         {.p = {1, 5}, .f1 = {5, 2}, .f2 = {-3, 2}},
+         {{{5, 2}, {5, 8}, {-4, 5}}, {{1, 5}, {1, -1}, {-8, 2}}, {{-3, 2}, {1, 5}, {5, 8}}}},
+        // Thales over MH through Mt, and the stretched chord through H.
+        {ellipse_mpq_zeichnen,
+         {.e1 = e, .p = {4, 4.4}, .q = {5, 3.8}},
+         {{{1, 2}, {8, 2}, {4.5, 5.5}}, {{4, 6}, {5, 5}, {8, 2}}}},
+        // About F1 through S3 and S4, and from F2 over B to the mirror image of F1.
+        {ellipse_ft_zeichnen,
+         {.f1 = {4, 0}, .g = {0, 1, 3}},
+         {{{0, 3}, {0, -3}, {9, 0}}, {{-4, 0}, {0, 3}, {4, 6}}}},
+        // The major circle through H1 and H2, and that about F1.
+        {ellipse_mat_zeichnen,
+         {.e1 = e, .g = {0, 1, 5}},
+         {{{5, 5}, {-3, 5}, {6, 2}}, {{1, 5}, {1, -1}, {0, 2}}}},
+        // Thales over MP` through T1 and T2.
+        {ellipse_punkt_zeichnen, {.e1 = e, .p = {6, 5}}, {{{1, 2}, {6, 7}, {6, 2}, {1, 7}}}},
+        // The stretched line through H, T1, T2 and S`.
+        {ellipse_gerade_zeichnen, {.e1 = e, .g = {0.6, 1, 6.8}}, {{{8, 2}, {5, 5}, {4, 6}, {1, 9}}}},
+    };
+    for (const Case& c : cases) {
+        const Drawing drawing = mit_konstruktion(c.aufgabe, c.gegeben);
+        for (const auto& punkte : c.striche) {
+            EXPECT_TRUE(ein_strich_durch(drawing, {{}, side}, Farbe::koord, punkte))
+                << &c - cases.data() << ": " << punkt_text(punkte[0]).str();
         }
     }
 }

@@ -1,0 +1,98 @@
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "display/contrast.h"
+#include "platform/drawing_view.h"
+#include "platform/page_view.h"
+#include "support/main_window_fixture.h"
+
+namespace lumarith {
+namespace {
+
+/// The pixels of a drawing on light grey.
+class Bildschirm {
+public:
+    explicit Bildschirm(const Frame& frame) : image_(frame.drawing_view().grab().toImage()) {}
+
+    Rgb bei(Pixel at) const {
+        const QColor c = image_.pixelColor(qRound(at.x), qRound(at.y));
+        return {c.red(), c.green(), c.blue()};
+    }
+    bool tinte(Pixel at) const { return contrast(bei(at), hellgrau) > 2; }
+    /// The square of a marker is wider than any line.
+    bool marke(Pixel at) const {
+        return tinte(at - Pixel{2, 2}) && tinte(at + Pixel{1, -2}) && tinte(at + Pixel{-2, 1});
+    }
+
+private:
+    QImage image_;
+};
+
+TEST_F(MainWindowTest, APointOfSpaceIsPaintedWhereTheTicksSay) {
+    enter(cm_punkt, "Punkt", {"4", "7", "6"});
+    const double side = window.drawing_view().side();
+    const Pixel o = in_pixels(standard_ursprung, static_cast<int>(side));
+    // The tenth unit of each axis lies on the edge.
+    const Pixel x = 0.1 * (Pixel{0, side} - o);
+    const Pixel y{(side - o.x) / 10, 0};
+    const Pixel z{0, -o.y / 10};
+    const Bildschirm bild(window);
+    EXPECT_TRUE(bild.marke(o + 4 * x + 7 * y + 6 * z));
+    for (const auto& [einheit, quer] : {std::pair{x, Pixel{0, 2}}, {y, {0, -3}}, {z, {-3, 0}}}) {
+        for (const double i : {1, 2, 8}) {
+            EXPECT_TRUE(bild.tinte(o + i * einheit + quer)) << i;
+            EXPECT_FALSE(bild.tinte(o + (i + 0.5) * einheit + 1.5 * quer)) << i;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, AnEllipseIsPaintedWhereTheTicksSay) {
+    enter(cm_ellipse_mab, "Ellipse (M,a,b)", {"2", "4", "5", "3"});
+    choose(window, cm_koord_gitter);
+    const double halb = std::floor(window.drawing_view().side() / 2.0);
+    const Pixel o{200, 400};
+    drag(window, {halb, halb}, o);
+    const auto pixel = [&](double x, double y) { return o + halb / 10 * Pixel{x, -y}; };
+    const Bildschirm bild(window);
+    for (const Pixel p : {pixel(2, 4), pixel(6, 4), pixel(-2, 4), pixel(7, 4), pixel(2, 7)}) {
+        EXPECT_TRUE(bild.marke(p));
+    }
+    EXPECT_TRUE(bild.tinte(pixel(5, 6.4)));
+    EXPECT_TRUE(bild.tinte(pixel(-2, 2.2)));
+    EXPECT_FALSE(bild.tinte(pixel(5, 6)));
+    for (const double i : {-5, -2, 3}) {
+        EXPECT_TRUE(bild.tinte(pixel(i, 0) + Pixel{0, -1}) && bild.tinte(pixel(0, i) + Pixel{-1, 0})) << i;
+        EXPECT_FALSE(bild.tinte(pixel(i + 0.5, 0) + Pixel{0, -1}) ||
+                     bild.tinte(pixel(0, i + 0.5) + Pixel{-1, 0}))
+            << i;
+    }
+}
+
+TEST_F(MainWindowTest, OnAProjectorThePaneHoldsItsButtonsAndEquations) {
+    choose(window, cm_dreieck);
+    Frame& dreieck = *frames().last();
+    dreieck.showNormal();
+    for (const char* schrift : {"12 Punkt", "16 Punkt"}) {
+        expect_dialog("Optionen", [schrift](QDialog& dialog) {
+            click_option(dialog, schrift);
+            dialog.accept();
+        });
+        choose(dreieck, 301);
+        for (const QSize size : {QSize(1024, 740), QSize(1280, 1000)}) {
+            window.resize(size);
+            dreieck.resize(size);
+            settle();
+            const auto buttons = window.centralWidget()->findChildren<QToolButton*>();
+            EXPECT_EQ(std::ranges::count_if(buttons,
+                                            [](const QToolButton* b) {
+                                                return b->isVisible() && b->defaultAction() != nullptr;
+                                            }),
+                      9);
+            EXPECT_EQ(dreieck.page_view().horizontalScrollBar()->maximum(), 0) << schrift;
+            EXPECT_GT(dreieck.drawing_view().side(), 450);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumarith
