@@ -50,6 +50,12 @@ Pen Pen::emboldened() const {
     return pen;
 }
 
+Pen Pen::thinned() const {
+    Pen pen = *this;
+    pen.bold = false;
+    return pen;
+}
+
 bool Drawing::contains(Pixel at) const {
     return at.x >= 0 && at.x <= side_ && at.y >= 0 && at.y <= side_;
 }

@@ -18,8 +18,9 @@ struct Pen {
     Pen(Farbe pen_farbe, LineStyle pen_style = LineStyle::solid);
     bool operator==(const Pen&) const = default;
 
-    /// For what has to stand out in one of those colours.
+    // For an object in one of those colours, and for a helper line in that of an object.
     Pen emboldened() const;
+    Pen thinned() const;
 
     Farbe farbe;
     LineStyle style;

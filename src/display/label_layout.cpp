@@ -13,10 +13,12 @@ using Caption = Drawing::Caption;
 using Label = Drawing::Label;
 
 // What speaks against a place. A line through a prime hides it, where one through a letter only disturbs.
-constexpr double cost_of_hidden_prime = 6;
+// Worst is a place a row further away, which may seem to belong to another marker.
+constexpr double cost_of_hidden_prime = 3;
 constexpr double cost_of_bold_line = 2;
 constexpr double cost_of_marker = 2;
 constexpr double cost_of_thin_line = 0.7;
+constexpr double most_cost_of_crossings = 5;
 
 /// A place for a name, seen from its marker.
 struct Side {
@@ -27,7 +29,7 @@ struct Side {
 };
 
 /// By rising cost.
-constexpr std::array<Side, 12> sides{{
+constexpr std::array<Side, 14> sides{{
     {false, 2, 0, 0},
     {true, 3, 0, 0.1},
     {false, 2, -1, 0.2},
@@ -36,10 +38,12 @@ constexpr std::array<Side, 12> sides{{
     {true, 6, -0.5, 0.5},
     {false, 2, 0.35, 0.6},
     {true, 3, 0.35, 0.7},
-    {false, 2, 1, 3},
-    {true, 3, 1, 3.1},
-    {false, 2, -2, 3.2},
-    {true, 3, -2, 3.3},
+    {false, 2, -1.3, 0.8},
+    {true, 3, -1.3, 0.9},
+    {false, 2, 1, 7},
+    {true, 3, 1, 7.1},
+    {false, 2, -2, 7.2},
+    {true, 3, -2, 7.3},
 }};
 
 struct Box {
@@ -159,13 +163,17 @@ private:
         const Box all = letters(at, name);
         const Box ink{all.centre + blank, all.half - blank - Pixel{0.5, 1}};
         const Box prime_box = prime_of(at, name);
-        double worst = 0;
-        bool hidden = false;
+        double crossings = 0;
+        double worst_at_prime = 0;
         for (const auto& [from, to, cost] : obstacles) {
-            worst = ink.is_crossed(from, to) ? std::max(worst, cost) : worst;
-            hidden = hidden || (name.text.ends_with(prime) && prime_box.is_crossed(from, to));
+            if (ink.is_crossed(from, to)) {
+                crossings += cost;
+            }
+            if (name.text.ends_with(prime) && prime_box.is_crossed(from, to)) {
+                worst_at_prime = std::max(worst_at_prime, cost_of_hidden_prime + cost);
+            }
         }
-        return worst + (hidden ? cost_of_hidden_prime : 0);
+        return std::min(crossings, most_cost_of_crossings) + worst_at_prime;
     }
 
     /// Empty if all sides are taken.

@@ -24,8 +24,8 @@ void zeichne_strecken_pythagoras(Szene& szene, const Vektor& p, const Vektor& q,
     zeichne_strecken_quader(szene, p, q);
     szene.strich(p, a, punktiert(farbe));
     szene.strich(a, b, punktiert(farbe));
-    szene.strich(p, b, {farbe, LineStyle::dash_dot});
-    szene.strich(b, q, {farbe, LineStyle::dash_dot});
+    szene.strich(p, b, Pen(farbe, LineStyle::dash_dot).thinned());
+    szene.strich(b, q, Pen(farbe, LineStyle::dash_dot).thinned());
 }
 
 }  // namespace

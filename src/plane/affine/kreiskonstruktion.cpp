@@ -52,8 +52,8 @@ void scher(const Szene& s, const TKreis2& kreis) {
     thaleskreis(s, kreis.m);
     const auto [r1, r2] = invariantes_rechtwinkel_paar(s.abb);
     for (const TPunkt2 r : {r1, r2}) {
-        s.plot.gerade(kreis.m, r, urbildfarbe);
-        s.plot.gerade(s.abb(kreis.m), s.abb.m() * r, bildfarbe);
+        s.plot.gerade(kreis.m, r, Pen(urbildfarbe).thinned());
+        s.plot.gerade(s.abb(kreis.m), s.abb.m() * r, Pen(bildfarbe).thinned());
     }
     for (const TPunkt2 p : kreispunkte(kreis, r1, r2)) {
         s.plot.strecke(p, s.abb(p), gestrichelt);
