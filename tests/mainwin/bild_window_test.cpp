@@ -9,10 +9,10 @@
 namespace lumarith {
 namespace {
 
-/// The pixels of a drawing on light grey.
+/// The pixels of a view on light grey.
 class Bildschirm {
 public:
-    explicit Bildschirm(const Frame& frame) : image_(frame.drawing_view().grab().toImage()) {}
+    explicit Bildschirm(QWidget& view) : image_(view.grab().toImage()) {}
 
     Rgb bei(Pixel at) const {
         const QColor c = image_.pixelColor(qRound(at.x), qRound(at.y));
@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, APointOfSpaceIsPaintedWhereTheTicksSay) {
     const Pixel x = 0.1 * (Pixel{0, side} - o);
     const Pixel y{(side - o.x) / 10, 0};
     const Pixel z{0, -o.y / 10};
-    const Bildschirm bild(window);
+    const Bildschirm bild(window.drawing_view());
     EXPECT_TRUE(bild.marke(o + 4 * x + 7 * y + 6 * z));
     for (const auto& [einheit, quer] : {std::pair{x, Pixel{0, 2}}, {y, {0, -3}}, {z, {-3, 0}}}) {
         for (const double i : {1, 2, 8}) {
@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, AnEllipseIsPaintedWhereTheTicksSay) {
     const Pixel o{200, 400};
     drag(window, {halb, halb}, o);
     const auto pixel = [&](double x, double y) { return o + halb / 10 * Pixel{x, -y}; };
-    const Bildschirm bild(window);
+    const Bildschirm bild(window.drawing_view());
     for (const Pixel p : {pixel(2, 4), pixel(6, 4), pixel(-2, 4), pixel(7, 4), pixel(2, 7)}) {
         EXPECT_TRUE(bild.marke(p));
     }
@@ -66,6 +66,14 @@ TEST_F(MainWindowTest, AnEllipseIsPaintedWhereTheTicksSay) {
                      bild.tinte(pixel(0, i + 0.5) + Pixel{-1, 0}))
             << i;
     }
+}
+
+TEST_F(MainWindowTest, ANumberOfTheResultsIsPaintedWhereItIsClicked) {
+    enter(cm_punkt, "Punkt", {"4", "8", "6"});
+    const PageView& view = window.page_view();
+    const Pixel mitte = view.page().targets().at(1).centre;
+    const Bildschirm bild(*view.viewport());
+    EXPECT_TRUE(bild.tinte(mitte + Pixel{view.offset().x() - 1.0, view.offset().y() - 1.0}));
 }
 
 TEST_F(MainWindowTest, OnAProjectorThePaneHoldsItsButtonsAndEquations) {
