@@ -12,14 +12,12 @@
 #include "display/contrast.h"
 #include "display/label_layout.h"
 #include "platform/qt_text.h"
+#include "platform/stroke_painter.h"
 
 namespace lumarith {
 namespace {
 
 constexpr double marker_size = 4;
-constexpr double bold_width = 1.8;
-/// How far the outer ones of the three thin strokes that make a bold one lie to either side.
-constexpr double bold_offset = 0.35;
 /// The prime of a label against that of the font, which has two pixels.
 constexpr double prime_enlargement = 1.9;
 
@@ -95,73 +93,28 @@ private:
     QGlyphRun prime_;
 };
 
-QPen stroke_pen(const Pen& pen, const Palette& inks, double width = 1) {
-    QPen result(qt(inks[pen.farbe]), width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
-    const auto dashes = [&](QList<qreal> pixels) {
-        for (qreal& length : pixels) {
-            length /= width;
-        }
-        result.setDashPattern(pixels);
-    };
-    switch (pen.style) {
-        case LineStyle::solid: break;
-        case LineStyle::dash: dashes({9, 5}); break;
-        case LineStyle::dot: dashes({2, 3}); break;
-        case LineStyle::dash_dot: dashes({8, 3, 2, 3}); break;
-    }
-    return result;
-}
-
-/// The same line, `distance` to its side.
-QPolygonF shifted(const QPolygonF& line, double distance) {
-    constexpr double cosine_of_a_corner = 0.95;
-    QPolygonF result;
-    result.reserve(line.size());
-    QPointF previous;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        const QPointF way = line[i] - line[i - 1];
-        const double length = std::sqrt(QPointF::dotProduct(way, way));
-        const QPointF normal = length > 0 ? QPointF(-way.y(), way.x()) / length : previous;
-        if (QPointF::dotProduct(normal, previous) < cosine_of_a_corner) {
-            result.append(line[i - 1] + distance * normal);
-        }
-        result.append(line[i] + distance * normal);
-        previous = normal;
-    }
-    return result;
-}
-
-void paint_stroke(QPainter& painter, const Drawing::Stroke& stroke, const Palette& inks) {
-    const auto& [points, pen] = stroke;
-    // A line along a row or column would blur over two of them unless it lies on whole pixels.
-    const bool upright = points.size() == 2 && (points[0].x == points[1].x || points[0].y == points[1].y);
-    const QPointF middle = upright && pen.bold ? QPointF() : QPointF(0.5, 0.5);
-    QPolygonF polyline;
-    polyline.reserve(static_cast<qsizetype>(points.size()));
-    for (const Pixel point : points) {
-        polyline.append((upright ? whole(point) : QPointF(point.x, point.y)) + middle);
-    }
-    if (pen.bold && painter.deviceTransform().m11() <= 1) {
-        // Qt is several times faster with a pen of one device pixel than with any wider one.
-        const double offset = upright ? 0.5 : bold_offset;
-        painter.setPen(stroke_pen(pen, inks));
-        painter.drawPolyline(shifted(polyline, -offset));
-        painter.drawPolyline(shifted(polyline, offset));
-        if (!upright) {
-            painter.drawPolyline(polyline);
-        }
-    } else {
-        painter.setPen(stroke_pen(pen, inks, pen.bold ? bold_width : 1));
-        painter.drawPolyline(polyline);
-    }
-}
-
 /// From the marker to the nearest place of its name.
-void paint_leader(QPainter& painter, const Drawing::Label& label, Pixel marker, int font_height,
-                  const Palette& inks) {
+Drawing::Stroke leader(const Drawing::Label& label, Pixel marker, int font_height) {
     const Pixel corner = label.at + text_size(label.text, font_height);
     const Pixel end{std::clamp(marker.x, label.at.x, corner.x), std::clamp(marker.y, label.at.y, corner.y)};
-    paint_stroke(painter, {{marker, end}, {label.farbe, LineStyle::dot}}, inks);
+    return {{marker, end}, {label.farbe, LineStyle::dot}};
+}
+
+void paint_strokes(QPainter& painter, const Drawing& drawing, const std::vector<Drawing::Label>& labels,
+                   const Palette& inks) {
+    const StrokePainter strokes(painter, inks);
+    for (const Drawing::Stroke& stroke : drawing.strokes()) {
+        strokes.paint(stroke);
+    }
+    for (const Drawing::Label& label : labels) {
+        if (label.leader) {
+            strokes.paint(leader(label, *label.leader, drawing.font_height()));
+        }
+    }
+    for (const double edge : {0.0, drawing.side() - 1.0}) {
+        strokes.paint({{{edge, -1}, {edge, 1.0 * drawing.side()}}, Farbe::koord});
+        strokes.paint({{{-1, edge}, {1.0 * drawing.side(), edge}}, Farbe::koord});
+    }
 }
 
 }  // namespace
@@ -185,20 +138,8 @@ void paint(QPainter& painter, const Drawing& drawing, const Palette& palette) {
     painter.save();
     painter.setClipRect(square, Qt::IntersectClip);
     painter.fillRect(square, qt(palette.hintergrund));
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const Drawing::Stroke& stroke : drawing.strokes()) {
-        paint_stroke(painter, stroke, inks);
-    }
     const std::vector<Drawing::Label> labels = drawing.labels();
-    for (const Drawing::Label& label : labels) {
-        if (label.leader) {
-            paint_leader(painter, label, *label.leader, drawing.font_height(), inks);
-        }
-    }
-    painter.setPen(stroke_pen(Farbe::koord, inks));
-    painter.drawRect(square.adjusted(0.5, 0.5, -0.5, -0.5));
-
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    paint_strokes(painter, drawing, labels, inks);
     for (const auto& [at, farbe] : drawing.dots()) {
         painter.fillRect(QRectF(whole(at), QSizeF(1, 1)), qt(inks[farbe]));
     }
