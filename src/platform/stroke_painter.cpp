@@ -71,8 +71,9 @@ void StrokePainter::paint(const Drawing::Stroke& stroke) const {
     const double width =
         upright ? std::max(1.0, pen.bold ? std::round(exact_width) : std::floor(exact_width)) : exact_width;
     // A line along a row or column would blur unless its edges lie between device pixels.
+    const double middle = pen.bold ? 0 : 0.5;
     const auto place = [&](double w) {
-        return upright ? std::round(scale_ * (std::round(w) + (pen.bold ? 0 : 0.5)) - width / 2) + width / 2
+        return upright ? std::round(scale_ * (std::round(w) + middle) - width / 2) + width / 2
                        : scale_ * (w + 0.5);
     };
     QPolygonF line;

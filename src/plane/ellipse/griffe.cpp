@@ -41,9 +41,8 @@ Griffe brennpunktgriffe(Gegeben& gegeben) {
     if (brennpunkte_uebereinander(gegeben)) {
         return {{f1, [&f1](TPunkt2 ziel) { f1.y = ziel.y; }}, {f2, [&f2](TPunkt2 ziel) { f2.y = ziel.y; }}};
     }
-    return {x_wert(f1.x, f1), {f2, [&f1, &f2](TPunkt2 ziel) {
-                                   f2 = {ziel.x, (ziel - f1).x == 0 ? ziel.y : f1.y};
-                               }}};
+    const auto ziehe_f2 = [&f1, &f2](TPunkt2 ziel) { f2 = {ziel.x, (ziel - f1).x == 0 ? ziel.y : f1.y}; };
+    return {x_wert(f1.x, f1), {f2, ziehe_f2}};
 }
 
 /// In the order in which they move if several are held.
