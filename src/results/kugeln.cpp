@@ -117,14 +117,14 @@ void polarkreis(Ausgabe aus, const Kreis& kreis) {
     aus.underline();
 }
 
+/// Spheres with one centre touch only if they are the same, and then they have more in common than a point.
 void beruehrende_kugeln(Ausgabe aus, const std::optional<KugelnSchnitt>& schnitt) {
-    aus.text("Die Kugeln berühren sich !");
-    if (schnitt) {
-        aus.text("Gem. Tangentialebene:");
-        ebene_nf_ausgeben(aus, " T: ", schnitt->ebene, Farbe::spurpunkt);
-    } else {
-        aus.text(" K1 = K2  (Gleichheit !)");
+    if (!schnitt) {
+        return aus.text(" K1 = K2  (Gleichheit !)");
     }
+    aus.text("Die Kugeln berühren sich !");
+    aus.text("Gem. Tangentialebene:");
+    ebene_nf_ausgeben(aus, " T: ", schnitt->ebene, Farbe::spurpunkt);
 }
 
 void schneidende_kugeln(Ausgabe aus, const KugelnSchnitt& schnitt) {

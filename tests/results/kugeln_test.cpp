@@ -382,8 +382,7 @@ sp     |0|                        ¦ T: |0|x =  3
     EXPECT_EQ(nur_ergebnisse(z), R"(
    Ergebnisse:                    ¦Ergebnisse:
                                   ¦
-   Die Kugeln berühren sich !     ¦
-    K1 = K2  (Gleichheit !)       ¦Die Kugeln berühren sich !
+    K1 = K2  (Gleichheit !)       ¦
    ------------------------------ ¦ K1 = K2  (Gleichheit !)
 )");
     z = beispiel(kugel_kugel_zeichnen, {{k1_m, {0, 0, 0, 9}}, {k2_m, {3, 4, 0, 1}}});
