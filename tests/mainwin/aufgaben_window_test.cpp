@@ -182,6 +182,7 @@ TEST_F(MainWindowTest, DialogsOpenWithWhatOthersAccepted) {
 
 TEST_F(MainWindowTest, MirrorImagesBecomeTheSecondLineAndTheSecondPlane) {
     const Objekte& o = window.zustand().objekte;
+    const Dialogtexte& texte = window.zustand().texte;
     enter(304, "Gerade_Ebene", {"1", "2", "3", "1", "0", "1", "0", "0", "1", "0"});
     EXPECT_EQ(o.g2, Gerade{});
     expect_dialog("Gerade_Ebene", [](QDialog& dialog) {
@@ -190,12 +191,14 @@ TEST_F(MainWindowTest, MirrorImagesBecomeTheSecondLineAndTheSecondPlane) {
     });
     choose(window, 304);
     EXPECT_EQ(o.g2, (Gerade{{1, 2, -3}, {1, 0, -1}}));
+    EXPECT_EQ(texte.texte(Satz::gerades_gerades, g2), (Texte{"1", "2", "-3", "1", "0", "-1"}));
     click_number(window, NumberId(g1, 2));
     expect_cancelled("Gerade -Gerade", {"1", "2", "4", "1", "0", "1", "1", "2", "-4", "1", "0", "-1"});
     choose(window, 302);
 
     enter(413, "Ebene-Punkt", {"0", "0", "2", "2", "0", "0", "3"});
     EXPECT_EQ(o.e2.d(), 10);
+    EXPECT_EQ(texte.texte(Satz::ebenes_nf_ebenes_nf, e2_nf), (Texte{"0", "0", "2", "10"}));
     click_number(window, NumberId(p, 2));
     expect_cancelled("Ebene-Ebene", {"0", "0", "2", "2", "0", "0", "2", "14"});
     choose(window, 403);
