@@ -8,6 +8,7 @@
 
 #include "core/gueltigkeit.h"
 #include "core/zahltext.h"
+#include "core/zufall.h"
 
 namespace lumarith::rechenweg {
 namespace {
@@ -361,6 +362,78 @@ Objekte zufaellige_objekte(std::mt19937& random, const std::vector<double>& vorr
         }
     } while (!data_valid_4_punkte(o.p, o.q, o.r, o.s) || !data_valid_2_vektoren(o.v[0], o.v[1]));
     return o;
+}
+
+/// The numbers after `muster` on the page, in order: the first group of each match.
+std::vector<double> zahlen_nach(const std::string& page, const std::string& muster) {
+    const std::regex zahl(muster + R"((-?[\d.]+))");
+    std::vector<double> zahlen;
+    for (std::sregex_iterator m(page.begin(), page.end(), zahl), ende; m != ende; ++m) {
+        zahlen.push_back(std::stod((*m)[1]));
+    }
+    return zahlen;
+}
+
+TEST(Rechenweg, EveryComparisonHoldsForTheNumbersAsShown) {
+    // A length w that is a root, and a radius typed as w rounded, which three decimals may show alike.
+    Zufall zufall;
+    const auto getippt = [&](double wahr) {
+        const double stufe = std::pow(10.0, -zufall.ganz(2, 5));
+        return std::max(stufe, std::round(wahr / stufe) * stufe);
+    };
+    const std::regex vergleich(R"(: (-?[\d.]+) (>|<=) (-?[\d.]+)\n)");
+    const std::regex quadrate(R"(([\d.]+)² = ([\d.]+)²  \(falsch\))");
+    const std::regex gleichung(R"(  (-?[\d.]+)r² \+ \((-?[\d.]+)\)r \+ \((-?[\d.]+)\) = 0)");
+    for (int i = 0; i < 300 && !testing::Test::HasFailure(); ++i) {
+        const double w = std::sqrt(zufall.ganz(2, 2000)) / 10;
+        const double r = getippt(w);
+        const Vektor m = zufall.punkt();
+        const Vektor u = zufall.einheit();
+        const Vektor a = normalen_vektor(u, zufall.richtung_neben(u));
+
+        const std::string kugel_page = loesung(kugel_zeichnen, {.k1 = kugel({w, 0, -r}, r)});
+        for (std::sregex_iterator v(kugel_page.begin(), kugel_page.end(), vergleich), ende; v != ende; ++v) {
+            EXPECT_EQ((*v)[2] == ">", std::stod((*v)[1]) > std::stod((*v)[3])) << kugel_page;
+        }
+
+        const std::string punkt = loesung(kugel_punkt_zeichnen, {.p = m + w * u, .k1 = kugel(m, r)});
+        std::smatch q;
+        if (std::regex_search(punkt, q, quadrate)) {
+            EXPECT_NE(q[1], q[2]) << punkt;
+        }
+
+        const std::string ebene_page =
+            loesung(ebene_kugel_zeichnen, {.e1 = ebene(u, skalar_produkt(u, m) + w), .k1 = kugel(m, r)});
+        const double e = zahlen_nach(ebene_page, "Abstand: e = ").at(0);
+        const double radius = zahlen_nach(ebene_page, R"(\|\| = )").at(0);
+        EXPECT_EQ(ebene_page.find("größer als der Kugel") != std::string::npos, e > radius) << ebene_page;
+
+        const std::string gerade = loesung(gerade_kugel_zeichnen, {.g1 = {m + w * u, a}, .k1 = kugel(m, r)});
+        ASSERT_TRUE(std::regex_search(gerade, q, gleichung)) << gerade;
+        const double diskriminante =
+            std::stod(q[2]) * std::stod(q[2]) - 4 * std::stod(q[1]) * std::stod(q[3]);
+        if (gerade.find("keine Lösungen") != std::string::npos) {
+            EXPECT_LT(diskriminante, 0) << gerade;
+        } else if (gerade.find("zwei Lösungen") != std::string::npos) {
+            EXPECT_GT(diskriminante, 0) << gerade;
+        }
+
+        const double r1 = zufall.positiv();
+        const double r2 = getippt(zufall.ganz(0, 1) == 0 ? w + r1 : std::abs(w - r1));
+        const std::string kugeln =
+            loesung(kugel_kugel_zeichnen, {.k1 = kugel(m, r1), .k2 = kugel(m + w * u, r2)});
+        const double d = zahlen_nach(kugeln, R"(\|M1M2\| = )").at(0);
+        const std::vector<double> radien = zahlen_nach(kugeln, R"(\|\| = )");
+        const double summe = radien.at(0) + radien.at(1);
+        const double differenz = std::abs(radien[0] - radien[1]);
+        for (const auto& [begruendung, stimmt] : std::initializer_list<std::pair<std::string, bool>>{
+                 {"größer als die\nSumme", d > summe},
+                 {"kleiner als die\nSumme", d < summe},
+                 {"größer als der\nBetrag", d > differenz},
+                 {"kleiner als der\nBetrag", d < differenz}}) {
+            EXPECT_TRUE(kugeln.find(begruendung) == std::string::npos || stimmt) << kugeln;
+        }
+    }
 }
 
 TEST(Rechenweg, AnyInputGivesNumbersAndNoSignFollowsAnOperator) {
