@@ -95,7 +95,7 @@ TEST_F(DateiTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
     }
     EXPECT_EQ(content("alt.txt"), "bisher");
     EXPECT_EQ(content("LUMARITH.INI"), "vorher");
-    EXPECT_EQ(QDir().entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     EXPECT_THROW(replace_file("nirgends/neu.txt", "x"), FileError);
     EXPECT_THROW(read_file("/dev/zero", 10), FileError);
