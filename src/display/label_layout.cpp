@@ -133,7 +133,10 @@ private:
     }
 
     std::vector<Obstacle> obstacles_near(const Caption& name) const {
-        const Box reach{name.at, size_of(name) + Pixel{height_, height_ + 2}};
+        return obstacles_in({name.at, size_of(name) + Pixel{height_, height_ + 2}});
+    }
+
+    std::vector<Obstacle> obstacles_in(const Box& reach) const {
         std::vector<Obstacle> obstacles;
         const auto add = [&](Pixel from, Pixel to, double cost) {
             if (reach.is_crossed(from, to)) {
@@ -193,21 +196,38 @@ private:
         return best;
     }
 
-    /// Searches in ever wider circles.
+    /// Searches in ever wider circles. From the first that has room, it looks a row further for a place that
+    /// crosses less of the figure.
     std::optional<Pixel> nearest_free(const Caption& caption) const {
         constexpr int directions = 32;
+        const int row = drawing_.font_height();
         const Pixel start = caption.at - 0.5 * size_of(caption);
-        for (int radius = drawing_.font_height(); radius < drawing_.side();
-             radius += drawing_.font_height() / 3) {
+        std::optional<Pixel> best;
+        double least = HUGE_VAL;
+        int last_radius = drawing_.side();
+        std::vector<Obstacle> obstacles;
+        for (int radius = row; radius < last_radius; radius += row / 3) {
             for (int i = 0; i < directions; ++i) {
                 const double angle = 2 * std::numbers::pi * i / directions;
                 const Pixel at = start + radius * Pixel{std::sin(angle), std::cos(angle)};
-                if (is_free(at, caption)) {
-                    return at;
+                if (!is_free(at, caption)) {
+                    continue;
+                }
+                if (!best) {
+                    last_radius = radius + row + 1;
+                    obstacles = obstacles_in({caption.at, size_of(caption) + last_radius * Pixel{1, 1}});
+                }
+                const double cost = cost_at(at, caption, obstacles);
+                if (cost < least) {
+                    best = at;
+                    least = cost;
+                }
+                if (cost == 0) {
+                    return best;
                 }
             }
         }
-        return std::nullopt;
+        return best;
     }
 
     const Drawing& drawing_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "display/label_layout.h"
+
 namespace lumarith {
 namespace {
 
@@ -74,6 +76,20 @@ TEST(Drawing, APrimeAvoidsLinesAndNamesAvoidNotesWhicheverCameFirst) {
     }
     EXPECT_EQ(labels[1].leader, (Pixel{40, 30}));
     EXPECT_EQ(labels.back().at, (Pixel{2, 58}));
+}
+
+TEST(Drawing, ANameThatMakesWayForNotesKeepsClearOfTheLinesThere) {
+    Drawing drawing(200);
+    drawing.line({40, 0}, {40, 200}, Farbe::gerade1);
+    drawing.marker({40, 30}, "M", Farbe::koord);
+    for (const double y : {2, 16, 30, 44, 58}) {
+        drawing.note({2, y}, std::string(15, 'x'), Farbe::konstr);
+    }
+
+    const Drawing::Label name = drawing.labels().front();
+    EXPECT_EQ(name.leader, (Pixel{40, 30}));
+    EXPECT_TRUE(name.at.x > 40 || name.at.x + text_size("M", drawing.font_height()).x < 40) << name.at.x;
+    EXPECT_LT(name.at.y, 100);
 }
 
 }  // namespace
