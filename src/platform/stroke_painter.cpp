@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -44,6 +45,10 @@ QPolygonF shifted(const QPolygonF& line, double distance) {
     return result;
 }
 
+bool is_upright(Pixel from, Pixel to) {
+    return from.x == to.x || from.y == to.y;
+}
+
 }  // namespace
 
 StrokePainter::StrokePainter(QPainter& painter, const Palette& inks)
@@ -65,8 +70,30 @@ StrokePainter::~StrokePainter() {
 
 void StrokePainter::paint(const Drawing::Stroke& stroke) const {
     const auto& [points, pen] = stroke;
+    if (pen.style != LineStyle::solid) {
+        paint_piece(points, pen);
+        return;
+    }
+    // A row or column within a longer stroke, such as the side of a triangle, is painted as sharp as a lone
+    // line.
+    std::size_t begin = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points.size() > 2 && is_upright(points[i - 1], points[i])) {
+            if (i - 1 > begin) {
+                paint_piece(std::span(points).subspan(begin, i - begin), pen);
+            }
+            paint_piece(std::span(points).subspan(i - 1, 2), pen);
+            begin = i;
+        }
+    }
+    if (points.size() - begin > 1) {
+        paint_piece(std::span(points).subspan(begin), pen);
+    }
+}
+
+void StrokePainter::paint_piece(std::span<const Pixel> points, const Pen& pen) const {
     const bool straight = points.size() == 2;
-    const bool upright = straight && (points[0].x == points[1].x || points[0].y == points[1].y);
+    const bool upright = straight && is_upright(points[0], points[1]);
     const double exact_width = scale_ * (pen.bold ? bold_width : 1);
     const double width =
         upright ? std::max(1.0, pen.bold ? std::round(exact_width) : std::floor(exact_width)) : exact_width;

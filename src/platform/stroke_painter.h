@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <QPolygonF>
 
 #include "display/drawing.h"
@@ -22,6 +24,7 @@ public:
     void paint(const Drawing::Stroke& stroke) const;
 
 private:
+    void paint_piece(std::span<const Pixel> points, const Pen& pen) const;
     // Both in device pixels.
     void set_pen(const Pen& pen, double width) const;
     void paint_hairlines(const QPolygonF& line, double width, double most_apart) const;

@@ -95,6 +95,26 @@ TEST(Painter, ObjectsReachTheirContrastAsPaintedAndAreWiderThanTheAxes) {
     }
 }
 
+TEST(Painter, ARowOrColumnOfALongerStrokeIsAsSharpAsALoneLine) {
+    const Palette palette = set_color_normal();
+    for (const int scale : {1, 2}) {
+        for (const Pixel corner : {Pixel{150.4, 40}, Pixel{40.3, 150}}) {
+            Drawing lone(side);
+            lone.line({40.3, 40}, corner, Farbe::gerade1);
+            Drawing triangle(side);
+            triangle.line({40.3, 40}, corner, Farbe::gerade1);
+            triangle.line(corner, {120, 170}, Farbe::gerade1);
+            triangle.line({120, 170}, {40.3, 40}, Farbe::gerade1);
+            ASSERT_EQ(triangle.strokes().size(), 1U);
+            // Across the middle of the side, away from the other two.
+            const QRect across = corner.y == 40 ? QRect(95, 30, 1, 20) : QRect(30, 95, 20, 1);
+            EXPECT_EQ(Picture(triangle, palette, scale).contrasts(across),
+                      Picture(lone, palette, scale).contrasts(across))
+                << scale;
+        }
+    }
+}
+
 TEST(Painter, AMarkerAndItsNameAreLegibleOnEveryBackground) {
     for (const Palette& palette : all_palettes()) {
         for (const Farbe farbe : {Farbe::gerade1, Farbe::spurpunkt, Farbe::underline, Farbe::black}) {
