@@ -23,9 +23,9 @@ Lines spurgerade_x1x2(const Ebene& e) {
     };
 }
 
-Lines achsenpunkt_x1(const Ebene& e) {
-    const Ebene nf = normalenform(e);
-    const std::string gleichung = sichtbar(nf.n().x) + "r = " + sichtbar(nf.d());
+/// Read from the normal form n·x = n·P that the page has shown.
+Lines achsenpunkt_x1(const Ebene& e, const Vektor& n) {
+    const std::string gleichung = sichtbar(n.x) + "r = " + sichtbar(skalar_produkt(n, e.p()));
     if (achsenpunkt(e, Achse::x)) {
         return {
             "Normalenform von E erhält man sofort den",
@@ -249,7 +249,7 @@ Lines ebene_ergebnisse(const Objekte& o) {
         leer(),
         "Koordinatenschnittpunkte",
         "Auf der x1-Achse ist x2 = x3 = 0. ==> aus der",
-        achsenpunkt_x1(e),
+        achsenpunkt_x1(e, n),
         weitere_achsenpunkte(e),
     };
 }

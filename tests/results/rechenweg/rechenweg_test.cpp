@@ -186,7 +186,10 @@ TEST(Rechenweg, OnlyPointsAndLinesThatExistAreNamed) {
            {{.e1 = ebene({0, 0, 1}, 3)},
             {"keine einzelne Spurgerade", "0r = 3", "keinen Punkt S1", "S2 gibt es hier nicht.\n"},
             {"S1:"}},
-           {{.e1 = ebene({0, 1, 1}, 0)}, {"Die x1-Achse liegt in E"}, {"S1:"}}});
+           {{.e1 = ebene({0, 1, 1}, 0)}, {"Die x1-Achse liegt in E"}, {"S1:"}},
+           // The point S1 follows from the normal form just above it, which is 200 times the given one.
+           {{.e1 = ebene({1.0 / 50, 1.0 / 40, 1.0 / 60}, 1)},
+            {"|    4|        |    4|   |50|\nNF: |    5|", "S1:  (4r = 200)"}}});
 }
 
 TEST(Rechenweg, ALineAndAPoint) {
