@@ -70,7 +70,7 @@ StrokePainter::~StrokePainter() {
 
 void StrokePainter::paint(const Drawing::Stroke& stroke) const {
     const auto& [points, pen] = stroke;
-    if (pen.style != LineStyle::solid) {
+    if (pen.style != LineStyle::solid || points.size() <= 2) {
         paint_piece(points, pen);
         return;
     }
@@ -78,7 +78,7 @@ void StrokePainter::paint(const Drawing::Stroke& stroke) const {
     // line.
     std::size_t begin = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (points.size() > 2 && is_upright(points[i - 1], points[i])) {
+        if (is_upright(points[i - 1], points[i])) {
             if (i - 1 > begin) {
                 paint_piece(std::span(points).subspan(begin, i - begin), pen);
             }
