@@ -10,6 +10,8 @@ namespace lumarith {
 namespace {
 
 constexpr double toleranz_ganz = 1e-9;
+/// Enough for a product of two of the smallest numbers that can be given.
+constexpr int meiste_stellen = 36;
 constexpr double groesste_eingabe = 1e15;
 constexpr double kleinste_eingabe = 1e-15;
 constexpr double ueberlauf = std::numeric_limits<double>::infinity();
@@ -97,6 +99,19 @@ std::string zstr(double w, int stellen) {
 
 double gerundet(double w, int stellen) {
     return runde(w, echte_stellen(w, stellen));
+}
+
+int noetige_stellen(const std::function<bool(int)>& stimmig) {
+    for (int stellen = dezimalen; stellen <= meiste_stellen; ++stellen) {
+        if (stimmig(stellen)) {
+            return stellen;
+        }
+    }
+    return dezimalen;
+}
+
+int stellen_fuer_unterschied(double a, double b) {
+    return noetige_stellen([&](int stellen) { return gerundet(a, stellen) != gerundet(b, stellen); });
 }
 
 std::string vz_zstr(double w) {

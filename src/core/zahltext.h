@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ std::string zstr(double w, int stellen = dezimalen);
 
 /// The number that `zstr` writes.
 double gerundet(double w, int stellen = dezimalen);
+
+// Three decimals, unless they make a text absurd: divide by 0, or say that two numbers differ that look the
+// same, or name what the numbers beside the name contradict.
+
+/// The fewest decimals from three on for which the text is `stimmig`.
+int noetige_stellen(const std::function<bool(int stellen)>& stimmig);
+/// For two numbers that are said to differ.
+int stellen_fuer_unterschied(double a, double b);
 /// `zstr` with a "+" before what is not negative.
 std::string vz_zstr(double w);
 /// `zstr` that fits a field: it drops decimals, then turns to an exponent.

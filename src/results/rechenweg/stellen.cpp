@@ -7,8 +7,6 @@
 namespace lumarith::rechenweg {
 namespace {
 
-/// Enough for a product of two of the smallest numbers that can be given.
-constexpr int meiste_stellen = 36;
 constexpr double groesster_fehler = 0.01;
 
 /// The decimals that show three digits.
@@ -23,25 +21,12 @@ bool verschwindet(double w) {
 
 }  // namespace
 
-int noetige_stellen(const std::function<bool(int)>& stimmig) {
-    for (int stellen = dezimalen; stellen <= meiste_stellen; ++stellen) {
-        if (stimmig(stellen)) {
-            return stellen;
-        }
-    }
-    return dezimalen;
-}
-
 int stellen_fuer(double w) {
     return verschwindet(w) ? stellen_fuer_drei_ziffern(w) : dezimalen;
 }
 
 int stellen_fuer(const Vektor& v) {
     return stellen_fuer(std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}));
-}
-
-int stellen_fuer_unterschied(double a, double b) {
-    return noetige_stellen([&](int stellen) { return gerundet(a, stellen) != gerundet(b, stellen); });
 }
 
 int stellen_fuer_faktor(double faktor) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/ebene.h"
@@ -9,17 +8,14 @@
 namespace lumarith::rechenweg {
 
 // How many decimals a line of a worked solution needs. It is three, except where three would make it absurd:
-// where it would divide by 0, or call two numbers different that look the same.
-
-/// The fewest decimals for which the line is `stimmig`.
-int noetige_stellen(const std::function<bool(int stellen)>& stimmig);
+// where it would divide by 0, or call two numbers different that look the same. The fewest decimals for
+// which a line is right, and those for two numbers that are said to differ, are `noetige_stellen` and
+// `stellen_fuer_unterschied`.
 
 /// For a number that must not look like 0 unless it is, and for a vector that must not look like the null
 /// vector.
 int stellen_fuer(double w);
 int stellen_fuer(const Vektor& v);
-/// For two numbers that are said to differ.
-int stellen_fuer_unterschied(double a, double b);
 /// The decimals that show the digits which enlarging by a `faktor_zum_lesen` would.
 int stellen_fuer_faktor(double faktor);
 /// Those for a vector whose direction counts and whose length is not free.
