@@ -12,6 +12,17 @@ inline bool ist_rauschen(double wert, double groesse) {
     return std::abs(wert) <= rauschgrenze * groesse;
 }
 
+/// Numbers typed with as many decimals as a field holds, the cosine and sine of a rotation say, are off by
+/// about this share of their size. Where such numbers decide what a map of the plane is, a result within this
+/// share of the size of its terms counts as 0, and one within this much of 1 or -1 as that: a rotation typed
+/// so is a rotation, and a reflection a reflection.
+inline constexpr double eingabegrenze = 1e-8;
+
+/// `ziel` where `wert` lies within `eingabegrenze` of it.
+inline double eingerastet(double wert, double ziel) {
+    return std::abs(wert - ziel) <= eingabegrenze ? ziel : wert;
+}
+
 /// A number that remembers the size of the terms it was computed from, so that a whole formula can be asked
 /// whether it is zero: `(Term(a) * d - Term(b) * c).ist_null()`. Sizes spread as errors do, to first order.
 class Term {
@@ -19,6 +30,8 @@ public:
     Term(double gegeben = 0) : wert_(gegeben), groesse_(std::abs(gegeben)) {}
 
     bool ist_null() const { return ist_rauschen(wert_, groesse_); }
+    /// Also zero where typed numbers are: within `eingabegrenze` of the size of its terms.
+    bool ist_eingabe_null() const { return std::abs(wert_) <= eingabegrenze * groesse_; }
     /// Exactly 0 where the value is only noise.
     double wert() const { return ist_null() ? 0 : wert_; }
 

@@ -17,6 +17,14 @@ Abbildung auf_dreieck(TPunkt2 p, TPunkt2 q, TPunkt2 r) {
 
 }  // namespace
 
+bool Abbildung::regulaer() const {
+    return !null_wie_getippt(*this, [](const Abbildung& abb) { return abb.determinante(); });
+}
+
+double Abbildung::flaechenfaktor() const {
+    return regulaer() ? eingerastet(std::abs(determinante().wert()), 1) : 0;
+}
+
 TPunkt2 Abbildung::operator()(TPunkt2 p) const {
     return {(a1 * p.x + b1 * p.y + t1).wert(), (a2 * p.x + b2 * p.y + t2).wert()};
 }
@@ -39,10 +47,10 @@ Abbildung parallelstreckung(TPunkt2 f, TPunkt2 achse, TPunkt2 richtung, double k
 std::optional<Abbildung> invertiere_abb(const Abbildung& abb) {
     // The error of a common divisor scales all coefficients alike. Charged to each of them on its own, it
     // would drown the determinant of a map that comes from a thin triangle.
-    const double d = abb.determinante().wert();
-    if (d == 0) {
+    if (!abb.regulaer()) {
         return std::nullopt;
     }
+    const double d = abb.determinante().wert();
     const auto& [a1, a2, b1, b2, t1, t2] = abb;
     return Abbildung{b2 / d, -a2 / d, -b1 / d, a1 / d, (b1 * t2 - b2 * t1) / d, (a2 * t1 - a1 * t2) / d};
 }

@@ -16,12 +16,27 @@ struct Abbildung {
     TMatrix m() const { return {a1.wert(), a2.wert(), b1.wert(), b2.wert()}; }
     TTrans t() const { return {t1.wert(), t2.wert()}; }
     Term determinante() const { return a1 * b2 - a2 * b1; }
-    bool regulaer() const { return !determinante().ist_null(); }
+    /// A determinant within `eingabegrenze` of the size of its products is 0.
+    bool regulaer() const;
+    /// By how much areas grow: 0 for a singular map, and 1 for one that typed numbers cannot tell from an
+    /// area-preserving one.
+    double flaechenfaktor() const;
     Abbildung ohne_verschiebung() const { return {a1, a2, b1, b2}; }
+    /// The same numbers, as if they had been typed.
+    Abbildung wie_getippt() const {
+        return {a1.wert(), a2.wert(), b1.wert(), b2.wert(), t1.wert(), t2.wert()};
+    }
 
     /// The image of a point.
     TPunkt2 operator()(TPunkt2 p) const;
 };
+
+/// Is what `formel` computes from the map zero, by the rule for rounding noise or as far as typed numbers
+/// tell? A map that is computed is judged as if its numbers had been typed.
+template <class Formel>
+bool null_wie_getippt(const Abbildung& abb, Formel formel) {
+    return formel(abb).ist_null() || formel(abb.wie_getippt()).ist_eingabe_null();
+}
 
 Abbildung verschiebung(TTrans t);
 Abbildung zentrische_streckung(TPunkt2 f, double k);

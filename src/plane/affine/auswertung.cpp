@@ -65,10 +65,6 @@ void alle_winkel(Schreiber& aus, const Dreieck& abc) {
     winkel(" <g = ", 2);
 }
 
-double flaechenfaktor(const Abbildung& abb) {
-    return std::abs(abb.determinante().wert());
-}
-
 void dreieck(Schreiber& aus, const Abbildung& abb, const Dreieck& abc, bool winkel_zeigen) {
     aus.zeile("Dreieck und Bilddreieck:");
     punkt_bild_punkt(aus, "A", abb, abc[0], NumberId(Objekt::dreieck, 0));
@@ -81,7 +77,7 @@ void dreieck(Schreiber& aus, const Abbildung& abb, const Dreieck& abc, bool wink
     aus.leerzeile(1);
     aus.zeile("Dreiecksdaten:");
     aus.text("Fläche:A =" + zstr(dreiecks_flaeche(abc)), urbildfarbe);
-    aus.text("BildFl:A`=" + zstr(flaechenfaktor(abb) * dreiecks_flaeche(abc)), bildfarbe);
+    aus.text("BildFl:A`=" + zstr(abb.flaechenfaktor() * dreiecks_flaeche(abc)), bildfarbe);
     aus.underline();
 }
 
@@ -102,7 +98,7 @@ void bildkreis(Schreiber& aus, const Abbildung& abb, const TKreis2& kreis, const
     aus.text(" r = " + zahl_text(kreis.r, NumberId(Objekt::radius)), urbildfarbe);
     aus.zeile(" ");
     aus.text(" Kreisfläche: A = " + zstr(kreis_flaeche(kreis.r)), urbildfarbe);
-    aus.text(" BildKreisfl: A`= " + zstr(flaechenfaktor(abb) * kreis_flaeche(kreis.r)), bildfarbe);
+    aus.text(" BildKreisfl: A`= " + zstr(abb.flaechenfaktor() * kreis_flaeche(kreis.r)), bildfarbe);
     aus.underline();
 }
 

@@ -1,5 +1,7 @@
 #include "plane/affine/eigenschaften.h"
 
+#include <algorithm>
+
 #include "core/lesbar.h"
 #include "core/zahltext.h"
 #include "plane/affine/klassifikation.h"
@@ -45,10 +47,48 @@ std::string fixgerade_text(const TGeradeXyd& g, bool durch_fixpunkt) {
     return (durch_fixpunkt ? " " : "") + zstr(g.y) + "y = " + zstr(g.d);
 }
 
+/// For a number that the name says is not `ziel`.
+int stellen_ausser(double w, double ziel) {
+    return w == ziel ? dezimalen : stellen_fuer_unterschied(w, ziel);
+}
+
+/// Typed numbers that are rounded to fewer places are not taken for what they stand for. Then the numbers
+/// that decide the name get the decimals which show that they do not say otherwise: an eigenvalue or a
+/// stretch factor that is not 1, -1 or 0 looks like none of them, and two eigenvalues look neither equal nor
+/// opposite.
+int stellen_fuer_namen(const Klassifikation& k) {
+    const auto weder_null_noch_eins = [](double w) {
+        return std::max({stellen_ausser(w, 0), stellen_ausser(w, 1), stellen_ausser(w, -1)});
+    };
+    if (k.drehung) {
+        return weder_null_noch_eins(k.drehung->streckfaktor);
+    }
+    int stellen = weder_null_noch_eins(k.k1);
+    if (k.fall == Eigenfall::zwei_werte) {
+        stellen = std::max(
+            {stellen, weder_null_noch_eins(k.k2), stellen_ausser(k.k1, k.k2), stellen_ausser(k.k1, -k.k2)});
+    }
+    return stellen;
+}
+
+/// Those for the normal form: its eigenvalues, and a shear or a shift that is not 0.
+int stellen_fuer_normalform(const Abbildung& normalform, const Klassifikation& k) {
+    if (k.drehung) {
+        return dezimalen;
+    }
+    const TTrans t = normalform.t();
+    return std::max({stellen_fuer_namen(k), stellen_ausser(normalform.b1.wert(), 0), stellen_ausser(t.x, 0),
+                     stellen_ausser(t.y, 0)});
+}
+
 class Eigenschaften {
 public:
     Eigenschaften(Schreiber& aus, const Abbildung& abb, bool normal_form_zeigen)
-        : aus_(aus), abb_(abb), k_(klassifiziere(abb)), normal_form_zeigen_(normal_form_zeigen) {}
+        : aus_(aus),
+          abb_(abb),
+          k_(klassifiziere(abb)),
+          stellen_(stellen_fuer_namen(k_)),
+          normal_form_zeigen_(normal_form_zeigen) {}
 
     void schreibe() const;
 
@@ -68,6 +108,7 @@ private:
     Schreiber& aus_;
     Abbildung abb_;
     Klassifikation k_;
+    int stellen_;
     bool normal_form_zeigen_;
 };
 
@@ -134,7 +175,7 @@ void Eigenschaften::kein_wert() const {
     aus_.zeile("Es ex. kein EW, keine FixR.", "Es gibt keinen Eeigenwert, keine FixRichtung !");
     titel();
     aus_.zeile("", "keine Fixgeraden!");
-    aus_.zeile("Streckfaktor = " + zstr(k_.drehung.value().streckfaktor));
+    aus_.zeile("Streckfaktor = " + zstr(k_.drehung.value().streckfaktor, stellen_));
     aus_.zeile("Drehwinkel   = " + zstr(k_.drehung.value().drehwinkel));
     aus_.underline();
     normal_form();
@@ -155,7 +196,7 @@ void Eigenschaften::jede_richtung() const {
         aus_.zeile("sind Fixgeraden !", "");
         normal_form();
     }
-    aus_.zeile("Eigenwert:  k1=" + zstr(k_.k1));
+    aus_.zeile("Eigenwert:  k1=" + zstr(k_.k1, stellen_));
     aus_.lange_linie();
 }
 
@@ -166,10 +207,10 @@ void Eigenschaften::titel() const {
 
 void Eigenschaften::eigenwerte() const {
     if (k_.fall == Eigenfall::zwei_werte) {
-        aus_.text("Zwei EWe: k1=" + zstr(k_.k1), Farbe::gerade1);
-        aus_.text("          k2=" + zstr(k_.k2), Farbe::gerade2);
+        aus_.text("Zwei EWe: k1=" + zstr(k_.k1, stellen_), Farbe::gerade1);
+        aus_.text("          k2=" + zstr(k_.k2, stellen_), Farbe::gerade2);
     } else {
-        aus_.zeile("Eigenwert: k = " + zstr(k_.k1));
+        aus_.zeile("Eigenwert: k = " + zstr(k_.k1, stellen_));
     }
 }
 
@@ -194,13 +235,14 @@ void Eigenschaften::normal_form() const {
     }
     aus_.underline();
     aus_.zeile("Normalform der Abbildung:");
-    aus_.gleichung("x`= ", normalform(abb_, k_), Farbe::underline);
+    const Abbildung form = normalform(abb_, k_);
+    aus_.gleichung("x`= ", form, Farbe::underline, {}, stellen_fuer_normalform(form, k_));
     aus_.zeile(aus_.wort("Ursprung: O`", "Urspr: ") + punkt_text(k_.f));
     aus_.zeile("Neue Koordinatenachsen:");
     aus_.vektor("x=", k_.v1, Farbe::underline);
     aus_.vektor("y=", k_.v2, Farbe::underline);
     if (k_.drehung) {
-        aus_.zeile("Streckfaktor=" + zstr(k_.drehung->streckfaktor));
+        aus_.zeile("Streckfaktor=" + zstr(k_.drehung->streckfaktor, stellen_));
         aus_.zeile("Drehwinkel  =" + zstr(k_.drehung->drehwinkel));
     } else {
         const bool eulerform = k_.fall != Eigenfall::eine_richtung && k_.fixmenge != Fixmenge::leer;

@@ -1,6 +1,7 @@
 #include "plane/affine/eigenwerte.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lumarith::affin {
 namespace {
@@ -23,31 +24,62 @@ Eigenwerte doppelt(const Abbildung& abb, double k) {
     return {Eigenfall::eine_richtung, k, k, v, bestimme_v2(v)};
 }
 
-/// The eigenvalues lie `w` on either side of half the trace. The second follows from their product.
-Eigenwerte verschieden(const Abbildung& abb, double k, double w) {
-    const double anderer = abb.determinante().wert() / k;
+/// The eigenvalues `k` and `anderer` lie `w` on either side of half the trace.
+Eigenwerte verschieden(const Abbildung& abb, double k, double anderer, double w) {
     return {Eigenfall::zwei_werte, std::max(k, anderer), std::min(k, anderer), bestimme_eigenvekt(abb, w),
             bestimme_eigenvekt(abb, -w)};
+}
+
+/// How far the real eigenvalue that is nearest to 1 lies above it. Empty if the eigenvalues are not real.
+std::optional<double> abstand_von_eins(const Abbildung& abb) {
+    if (fixdeterminante(abb).ist_null()) {
+        return 0;
+    }
+    // The eigenvalues less 1 solve x² - s·x + f = 0. The root that is computed suffers no cancellation.
+    const double s = (abb.a1 + abb.b2 - 2).wert();
+    const double f = fixdeterminante(abb).wert();
+    const double d = s * s - 4 * f;
+    if (d < 0) {
+        return std::nullopt;
+    }
+    const double q = (s + std::copysign(std::sqrt(d), s)) / 2;
+    return q == 0 ? 0 : f / q;
+}
+
+/// The eigenvalue beside the one that is taken for 1: what is left of their sum.
+double neben_eins(const Abbildung& abb) {
+    return (abb.a1 + abb.b2 - 1).wert() - abstand_von_eins(abb).value_or(0);
 }
 
 }  // namespace
 
 Eigenwerte eigen_werte_vekt(const Abbildung& abb) {
     const Term mitte = (abb.a1 + abb.b2) / 2;
-    // Asked first, so that the eigenvalues cannot disagree with the fixed points.
-    if (fixdeterminante(abb).ist_null()) {
-        const double w = std::abs((mitte - 1).wert());
-        return w == 0 ? doppelt(abb, 1) : verschieden(abb, 1, w);
+    // A map that typed numbers cannot tell from a singular one has the eigenvalue 0.
+    const double det = abb.regulaer() ? abb.determinante().wert() : 0;
+    // Asked first, so that the eigenvalues cannot disagree with the fixed points. Whether the other one is 1
+    // or -1 as well, typed numbers tell as well as they tell the first.
+    if (hat_eigenwert_eins(abb)) {
+        const double anderer = det == 0 ? 0 : eingerastet(eingerastet(neben_eins(abb), 1), -1);
+        return anderer == 1 ? doppelt(abb, 1) : verschieden(abb, 1, anderer, std::abs((mitte - 1).wert()));
     }
-    const double d = diskriminante(abb).wert();
+    const double d = det == 0 ? mitte.wert() * mitte.wert() : diskriminante(abb).wert();
     if (d < 0) {
         return {};
     }
     if (d == 0) {
-        return doppelt(abb, mitte.wert());
+        return doppelt(abb, eingerastet(mitte.wert(), -1));
     }
+    // The second follows from their product, or from their sum where that is 0.
     const double w = std::sqrt(d);
-    return verschieden(abb, mitte.wert() + std::copysign(w, mitte.wert()), w);
+    const double k = eingerastet(mitte.wert() + std::copysign(w, mitte.wert()), -1);
+    const double anderer = mitte.wert() == 0 ? -k : eingerastet(det / k, -1);
+    return k == anderer ? doppelt(abb, k) : verschieden(abb, k, anderer, w);
+}
+
+bool hat_eigenwert_eins(const Abbildung& abb) {
+    const auto abstand = abstand_von_eins(abb);
+    return abstand && std::abs(*abstand) <= eingabegrenze;
 }
 
 Term fixdeterminante(const Abbildung& abb) {

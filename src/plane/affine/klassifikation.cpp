@@ -11,26 +11,28 @@ struct Fixpunkte {
     TPunkt2 f;
 };
 
-/// Solves (M - E)·x = -t.
+/// Solves (M - E)·x = -t, with the tolerance for typed numbers with which the eigenvalues are found.
 Fixpunkte bestimme_fixmengen(const Abbildung& abb) {
-    const Term a = abb.a1 - 1;
-    const Term d = abb.b2 - 1;
-    const TPunkt2 zaehler{(abb.b1 * abb.t2 - d * abb.t1).wert(), (abb.a2 * abb.t1 - a * abb.t2).wert()};
-    if (const double nenner = fixdeterminante(abb).wert(); nenner != 0) {
-        return {Fixmenge::punkt, zaehler / nenner};
+    const auto a = [](const Abbildung& m) { return m.a1 - 1; };
+    const auto d = [](const Abbildung& m) { return m.b2 - 1; };
+    const auto zaehler_x = [&](const Abbildung& m) { return m.b1 * m.t2 - d(m) * m.t1; };
+    const auto zaehler_y = [&](const Abbildung& m) { return m.a2 * m.t1 - a(m) * m.t2; };
+    if (!hat_eigenwert_eins(abb)) {
+        return {Fixmenge::punkt,
+                TPunkt2{zaehler_x(abb).wert(), zaehler_y(abb).wert()} / fixdeterminante(abb).wert()};
     }
-    if (!ist_nullvektor(zaehler)) {
+    if (!null_wie_getippt(abb, zaehler_x) || !null_wie_getippt(abb, zaehler_y)) {
         return {Fixmenge::leer};
     }
     const TTrans t = abb.t();
     if (!abb.b1.ist_null()) {
         return {Fixmenge::gerade, {0, -t.x / abb.b1.wert()}};
     }
-    if (!a.ist_null()) {
-        return {Fixmenge::gerade, {-t.x / a.wert(), 0}};
+    if (!null_wie_getippt(abb, a)) {
+        return {Fixmenge::gerade, {-t.x / a(abb).wert(), 0}};
     }
-    if (!d.ist_null()) {
-        return {Fixmenge::gerade, {0, -t.y / d.wert()}};
+    if (!null_wie_getippt(abb, d)) {
+        return {Fixmenge::gerade, {0, -t.y / d(abb).wert()}};
     }
     if (!abb.a2.ist_null()) {
         return {Fixmenge::gerade, {-t.y / abb.a2.wert(), 0}};
@@ -38,28 +40,27 @@ Fixpunkte bestimme_fixmengen(const Abbildung& abb) {
     return {ist_nullvektor(t) ? Fixmenge::ebene : Fixmenge::leer};
 }
 
-AbbName mit_einem_fixpunkt(const Abbildung& abb, Eigenfall fall) {
+AbbName mit_einem_fixpunkt(const Abbildung& abb, const Eigenwerte& e) {
     using enum AbbName;
-    const Term spur = abb.a1 + abb.b2;
-    switch (fall) {
-        case Eigenfall::kein_wert: return (abb.determinante() - 1).ist_null() ? drehung : drehstreckung;
+    switch (e.fall) {
+        case Eigenfall::kein_wert: return abb.flaechenfaktor() == 1 ? drehung : drehstreckung;
         case Eigenfall::eine_richtung: return scherstreckung;
-        case Eigenfall::zwei_werte: return spur.ist_null() ? streckspiegelung : euler;
+        case Eigenfall::zwei_werte: return (abb.a1 + abb.b2).ist_null() ? streckspiegelung : euler;
         case Eigenfall::jede_richtung: break;
     }
-    return (spur + 2).ist_null() ? punktspiegelung : zentr_streck;
+    return e.k1 == -1 ? punktspiegelung : zentr_streck;
 }
 
 /// A map with the eigenvalue 1 keeps a whole line or more, unless a shift along it leaves no point in place.
-AbbName mit_eigenwert_eins(const Abbildung& abb, Eigenfall fall, bool schub) {
+AbbName mit_eigenwert_eins(const Eigenwerte& e, bool schub) {
     using enum AbbName;
-    if (fall == Eigenfall::jede_richtung) {
+    if (e.fall == Eigenfall::jede_richtung) {
         return schub ? AbbName::verschiebung : identitaet;
     }
-    if (fall == Eigenfall::eine_richtung) {
+    if (e.fall == Eigenfall::eine_richtung) {
         return schub ? schubscherung : scherung;
     }
-    if ((abb.a1 + abb.b2).ist_null()) {
+    if (e.k2 == -1) {
         return schub ? schubspiegelung : schraegspiegelung;
     }
     return schub ? schubparallelstreckung : AbbName::parallelstreckung;
@@ -89,10 +90,12 @@ TPunkt2 komplexer_eigenwert(const Abbildung& abb) {
     return {(abb.a1 + abb.b2).wert() / 2, wurzel(-diskriminante(abb)).wert()};
 }
 
+/// The stretch factor is the root of the determinant, and so exactly 1 for a rotation.
 Drehdaten streckfakt_drehwinkel(const Abbildung& abb) {
     const TPunkt2 z = komplexer_eigenwert(abb);
-    return {laenge(z), in_grad(std::atan2(z.y, z.x)),
-            (abb.a1 - abb.b2).ist_null() && (abb.a2 + abb.b1).ist_null()};
+    return {std::sqrt(abb.flaechenfaktor()), in_grad(std::atan2(z.y, z.x)),
+            null_wie_getippt(abb, [](const Abbildung& m) { return m.a1 - m.b2; }) &&
+                null_wie_getippt(abb, [](const Abbildung& m) { return m.a2 + m.b1; })};
 }
 
 }  // namespace
@@ -101,8 +104,8 @@ Klassifikation klassifiziere(const Abbildung& abb) {
     const Fixpunkte fix = bestimme_fixmengen(abb);
     Klassifikation k{eigen_werte_vekt(abb), std::nullopt, fix.menge, fix.f};
     if (abb.regulaer()) {
-        k.name = fix.menge == Fixmenge::punkt ? mit_einem_fixpunkt(abb, k.fall)
-                                              : mit_eigenwert_eins(abb, k.fall, fix.menge == Fixmenge::leer);
+        k.name = fix.menge == Fixmenge::punkt ? mit_einem_fixpunkt(abb, k)
+                                              : mit_eigenwert_eins(k, fix.menge == Fixmenge::leer);
     }
     switch (k.fall) {
         case Eigenfall::zwei_werte: k.fixgerade2 = fixgerade(abb, fix, k.v2, k.k2, k.k1); [[fallthrough]];

@@ -8,20 +8,22 @@ namespace lumarith::affin {
 namespace {
 
 /// A column of an equation: two numbers, right-aligned, with the middle line between them.
-TVstr abb_str(TPunkt2 v, const Clickable& first) {
-    const Text oben = zahl_text(v.x, first);
-    const Text unten = zahl_text(v.y, first + 1);
+TVstr abb_str(TPunkt2 v, const Clickable& first, int stellen) {
+    const Text oben = zahl_text(v.x, first, stellen);
+    const Text unten = zahl_text(v.y, first + 1, stellen);
     const int length = std::max(oben.length(), unten.length());
     return {right_aligned(oben, length), {}, right_aligned(unten, length)};
 }
 
 }  // namespace
 
-void Schreiber::gleichung(const std::string& name, const Abbildung& abb, Farbe farbe,
-                          const Clickable& first) {
+void Schreiber::gleichung(const std::string& name, const Abbildung& abb, Farbe farbe, const Clickable& first,
+                          int stellen) {
     const TMatrix m = abb.m();
-    const TVstr matrix = abb_str({m.a1, m.a2}, first) + " " + abb_str({m.b1, m.b2}, first + 2);
-    formel(name + in_strichen(matrix) + wort("*x + ", "·x + ") + in_strichen(abb_str(abb.t(), first + 4)),
+    const TVstr matrix =
+        abb_str({m.a1, m.a2}, first, stellen) + " " + abb_str({m.b1, m.b2}, first + 2, stellen);
+    formel(name + in_strichen(matrix) + wort("*x + ", "·x + ") +
+               in_strichen(abb_str(abb.t(), first + 4, stellen)),
            farbe);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/palette.h"
+#include "core/zahltext.h"
 #include "display/spalten.h"
 #include "plane/affine/abbildung.h"
 
@@ -39,7 +40,8 @@ public:
     void zeile(const Text& inhalt) { text(inhalt, Farbe::underline); }
     void zeile(const std::string& fenster, const std::string& datei) { zeile(wort(fenster, datei)); }
     /// The coefficients get `first` and the ids that follow it, in the order a1, a2, b1, b2, t1, t2.
-    void gleichung(const std::string& name, const Abbildung& abb, Farbe farbe, const Clickable& first = {});
+    void gleichung(const std::string& name, const Abbildung& abb, Farbe farbe, const Clickable& first = {},
+                   int stellen = dezimalen);
 };
 
 /// The two components, each centred between bars.

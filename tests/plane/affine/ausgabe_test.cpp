@@ -1,10 +1,12 @@
 #include "plane/affine/ausgabe.h"
 
+#include <numbers>
 #include <random>
 
 #include <gmock/gmock.h>
 
 #include "core/charset.h"
+#include "core/zahltext.h"
 #include "plane/affine/klick.h"
 #include "plane/affine/zeichnung.h"
 
@@ -229,6 +231,104 @@ TEST(AffinAusgabe, EachKindIsWordedInBothPlaces) {
     for (const auto& [abb, fenster, datei] : faelle) {
         EXPECT_THAT(ergebnisse(mit(abb)).str(), HasSubstr(fenster));
         EXPECT_THAT(save_aff_daten(mit(abb)).str(), HasSubstr(datei));
+    }
+}
+
+// A rotation and a reflection typed with as many decimals as a field holds are what they stand for. Typed
+// with fewer, they are not, and then the numbers beside the name show why.
+TEST(AffinAusgabe, TypedNumbersGiveTheNameThatTheNumbersBesideItSay) {
+    const struct {
+        Abbildung abb;
+        std::vector<std::string> fenster, datei;
+    } faelle[] = {
+        {{0.5, 0.8660254, -0.8660254, 0.5},
+         {"Geg: D R E H U N G:", "F(0/0)", "Streckfaktor = 1\n", "Drehwinkel   = 60.\n"},
+         {"D r e h u n g:", "Streckfaktor = 1\n"}},
+        {{0.8660254, 0.5, -0.5, 0.8660254, 1, 2},
+         {"Geg: D R E H U N G:", "F(-3.232/2.866)", "Streckfaktor = 1\n", "Drehwinkel   = 30.\n"},
+         {"D r e h u n g:", "F(-3.232/2.866)", "Streckfaktor = 1\n"}},
+        {{0.5, 0.8660254, 0.8660254, -0.5},
+         {"Es ex. eine Fixpunktgerade:", "Geg: SCHRÄGSPIEGELUNG:", "k1=1\n", "k2=-1\n",
+          "Fixgerade: 0.577x - 1y = 0\n"},
+         {"Es existiert eine Fixpunktgerade:", "S c h r ä g s p i e g e l u n g:", "k1=1\n", "k2=-1\n"}},
+        {{1.00000001, 0, 0, 3}, {"Geg: PARALLELSTRECKUNG:", "k1=3\n", "k2=1\n"}, {"k2=1\n"}},
+        // An eigenvalue that differs from 1 in the fifth decimal is no longer 1, nor is a small one 0.
+        {{1.00001, 0, 0, 3}, {"Geg: EULER-AFFINITÄT !", "k1=3\n", "k2=1.00001\n"}, {"k2=1.00001\n"}},
+        {{0.00001, 0, 0, 0.00001},
+         {"Geg: ZENTRISCHE STRECKUNG:", "k1=0.00001\n"},
+         {"Z e n t r i s c h e  S t r e c k u n g:", "k1=0.00001\n"}},
+        {{0.5, 0.866, -0.866, 0.5},
+         {"Geg: DREHSTRECKUNG:", "Streckfaktor = 0.99998\n"},
+         {"D r e h s t r e c k u n g:", "Streckfaktor = 0.99998\n"}},
+        {{0.5, 0.866, 0.866, -0.5},
+         {"Es ex. ein Fixpunkt F(0/0)", "Geg: STRECKSPIEGELUNG !", "k1=0.99998\n", "k2=-0.99998\n"},
+         {"A f f i n e  S t r e c k s p i e g e l u n g !", "k1=0.99998\n", "k2=-0.99998\n"}},
+        // Two eigenvalues that differ do not look alike, nor opposite.
+        {{2, 0, 0, 2.00001}, {"Geg: EULER-AFFINITÄT !", "k1=2.00001\n", "k2=2\n"}, {"k1=2.00001\n"}},
+        {{2, 0, 0, -1.99999}, {"Geg: EULER-AFFINITÄT !", "k1=2\n", "k2=-1.99999\n"}, {"k2=-1.99999\n"}},
+        {{-0.99999, 0, 0, -0.99999}, {"Geg: ZENTRISCHE STRECKUNG:", "k1=-0.99999\n"}, {"k1=-0.99999\n"}},
+        {{1.00001, 0, 1, 1.00001}, {"Geg: SCHERSTRECKUNG:", "k = 1.00001\n"}, {"k = 1.00001\n"}},
+    };
+    for (const auto& [abb, fenster, datei] : faelle) {
+        SCOPED_TRACE(fenster.front());
+        for (const std::string& text : fenster) {
+            EXPECT_THAT(ergebnisse(mit(abb)).str(), HasSubstr(text));
+        }
+        for (const std::string& text : datei) {
+            EXPECT_THAT(save_aff_daten(mit(abb)).str(), HasSubstr(text));
+        }
+    }
+}
+
+/// What follows `marke` on its line, or nothing if there is no such line.
+std::optional<std::string> nach(const std::string& text, const std::string& marke) {
+    const std::size_t anfang = text.find(marke);
+    if (anfang == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::size_t wert = anfang + marke.size();
+    return text.substr(wert, text.find('\n', wert) - wert);
+}
+
+TEST(AffinAusgabe, RotationsAndReflectionsTypedWithAnyDecimalsAgreeWithTheirNumbers) {
+    for (int stellen = 3; stellen <= 8; ++stellen) {
+        for (int grad = 1; grad < 360; ++grad) {
+            SCOPED_TRACE(std::to_string(grad) + "° with " + std::to_string(stellen) + " decimals");
+            const double c = gerundet(std::cos(grad * std::numbers::pi / 180), stellen);
+            const double s = gerundet(std::sin(grad * std::numbers::pi / 180), stellen);
+            for (const bool bericht : {false, true}) {
+                const auto text = [&](const Abbildung& abb) {
+                    return bericht ? save_aff_daten(mit(abb)).str() : ergebnisse(mit(abb)).str();
+                };
+                const std::string drehung = text({c, s, -s, c, 1, 2});
+                const std::string faktor = nach(drehung, "Streckfaktor = ").value_or("");
+                if (grad == 180) {
+                    EXPECT_THAT(drehung,
+                                HasSubstr(bericht ? "P u n k t s p i e g e l u n g:" : "PUNKTSPIEGELUNG:"));
+                } else if (drehung.find(bericht ? "D r e h u n g:" : "D R E H U N G:") != std::string::npos) {
+                    EXPECT_EQ(faktor, "1");
+                } else {
+                    EXPECT_THAT(drehung,
+                                HasSubstr(bericht ? "D r e h s t r e c k u n g:" : "DREHSTRECKUNG:"));
+                    EXPECT_NE(std::stod(faktor), 1) << faktor;
+                }
+
+                const std::string spiegelung = text({c, s, s, -c});
+                const std::string k1 = nach(spiegelung, "k1=").value_or("");
+                const std::string k2 = nach(spiegelung, "k2=").value_or("");
+                if (spiegelung.find(bericht ? "S c h r ä g s p i e g e l u n g:" : "SCHRÄGSPIEGELUNG:") !=
+                    std::string::npos) {
+                    EXPECT_EQ(k1 + " " + k2, "1 -1");
+                    EXPECT_THAT(spiegelung, HasSubstr("Fixpunktgerade:"));
+                } else {
+                    EXPECT_THAT(spiegelung, HasSubstr(bericht ? "S t r e c k s p i e g e l u n g !"
+                                                              : "STRECKSPIEGELUNG !"));
+                    EXPECT_NE(std::stod(k1), 1) << k1;
+                    EXPECT_EQ("-" + k1, k2);
+                    EXPECT_THAT(spiegelung, HasSubstr("Fixpunkt F(0/0)"));
+                }
+            }
+        }
     }
 }
 
