@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "display/text.h"
 #include "plane/affine/eingabe.h"
 #include "plane/affine/klassifikation.h"
 #include "support/strokes.h"
@@ -141,6 +142,217 @@ TEST(AffinZeichnung, EachKindNamesTheStepsOfItsConstructions) {
         aff = schief(name);
         aff.kreis = TKreis2{{3, 2}, 1};
         EXPECT_THAT(Bild(aff).namen(), testing::StartsWith(vorab + "M,M`," + kreis));
+    }
+}
+
+// Each construction draws what defines it: where a line and its image meet, the axis; the intermediate point
+// of a map in two steps, where the first step takes the point; the circle about F through a point that turns.
+TEST(AffinZeichnung, EachConstructionHasTheLinesAndPointsThatDefineIt) {
+    using enum AbbName;
+    using Paar = std::pair<TPunkt2, TPunkt2>;
+    const Dreieck abc{{{1, 1}, {3, 2}, {2, 4}}};
+    const TKreis2 kreis{{3, 2}, 1};
+    const double w5 = std::sqrt(5.0);
+    const double w8 = std::sqrt(8.0);
+    // The diameter across the way of the centre to F(0/0), and that across the shift by (2, 1).
+    const TPunkt2 quer = TPunkt2{2, -3} / std::sqrt(13.0);
+    const TPunkt2 quer_schub = TPunkt2{-1, 2} / w5;
+    struct Fall {
+        AbbName name;
+        Abbildung abb;
+        std::optional<TPunkt2> punkt;
+        std::optional<Dreieck> dreieck;
+        std::optional<TKreis2> kreis;
+        std::vector<Paar> linien;
+        std::vector<std::pair<std::string, TPunkt2>> orte = {};
+        std::vector<TPunkt2> kreis_durch = {};
+        Farbe kreisfarbe = Farbe::quader;
+    };
+    const std::vector<Fall> faelle{
+        // The axis is y = 0 for the shear, the reflections and the stretch along y. A line through P and its
+        // image through P` meet on it.
+        {scherung,
+         {1, 0, 1, 1},
+         TPunkt2{1, 2},
+         {},
+         {},
+         {{{0, 0}, {1, 2}}, {{0, 0}, {3, 2}}, {{1, 2}, {3, 2}}}},
+        {schraegspiegelung, {1, 0, 0, -1}, TPunkt2{1, 2}, {}, {}, {{{0, 0}, {1, 2}}, {{0, 0}, {1, -2}}}},
+        {parallelstreckung, {1, 0, 0, 2}, TPunkt2{3, 2}, {}, {}, {{{1, 0}, {3, 2}}, {{1, 0}, {3, 4}}}},
+        // PH goes to P`H`, and HH` passes through F.
+        {zentr_streck,
+         {2, 0, 0, 2},
+         TPunkt2{1, 2},
+         {},
+         {},
+         {{{1, 2}, {2, 3}}, {{2, 4}, {4, 6}}, {{0, 0}, {4, 6}}}},
+        {punktspiegelung,
+         {-1, 0, 0, -1},
+         TPunkt2{1, 2},
+         {},
+         {},
+         {{{1, 2}, {-1, -2}}},
+         {},
+         {{w5, 0}, {0, w5}, {-w5, 0}}},
+        // The parallelogram of P, P`, H and H`.
+        {AbbName::verschiebung,
+         {1, 0, 0, 1, 2, 1},
+         TPunkt2{1, 3},
+         {},
+         {},
+         {{{1, 3}, {2, 4}}, {{3, 4}, {4, 5}}, {{2, 4}, {4, 5}}, {{1, 3}, {3, 4}}}},
+        // First along v2 by k2, then along v1.
+        {euler, {2, 0, 0, 3}, TPunkt2{1, 1}, {}, {}, {{{1, 1}, {2, 1}}, {{2, 1}, {2, 3}}}, {{"P°", {2, 1}}}},
+        // First the stretch about F, then the reflection.
+        {streckspiegelung,
+         {2, 0, 0, -2},
+         TPunkt2{1, 1},
+         {},
+         {},
+         {{{0, 0}, {2, 2}}, {{2, 2}, {2, -2}}},
+         {{"P°", {2, 2}}}},
+        // First the shift, then the stretch along y about y = 1.
+        {schubparallelstreckung,
+         {1, 0, 0, 2, 2, 1},
+         TPunkt2{1, 1},
+         {},
+         {},
+         {{{1, 1}, {3, 2}}, {{3, 2}, {3, 3}}},
+         {{"P°", {3, 2}}}},
+        // First the linear reflection, whose axis y = 0 meets PP° and P°P°... in (0/0), then the shift.
+        {schubspiegelung,
+         {1, 0, 0, -1, 2, 1},
+         TPunkt2{1, 2},
+         {},
+         {},
+         {{{0, 0}, {1, 2}}, {{0, 0}, {1, -2}}, {{1, -2}, {3, -1}}},
+         {{"P°", {1, -2}}}},
+        {scherstreckung,
+         {2, 0, 1, 2},
+         TPunkt2{1, 1},
+         {},
+         {},
+         {{{0, 0}, {2, 2}}, {{2, 2}, {3, 2}}},
+         {{"P°", {2, 2}}}},
+        {drehung,
+         {0, 1, -1, 0},
+         TPunkt2{1, 2},
+         {},
+         {},
+         {{{0, 0}, {1, 2}}, {{0, 0}, {-2, 1}}},
+         {},
+         {{w5, 0}, {0, -w5}}},
+
+        // AB meets the axis in F, and so does A`B`. The lines through the corners run along the stretch.
+        {parallelstreckung,
+         {1, 0, 0, 2},
+         {},
+         abc,
+         {},
+         {{{-1, 0}, {1, 1}},
+          {{-1, 0}, {3, 2}},
+          {{-1, 0}, {1, 2}},
+          {{-1, 0}, {3, 4}},
+          {{1, 1}, {1, 2}},
+          {{3, 2}, {3, 4}},
+          {{2, 4}, {2, 8}}},
+         {{"F", {-1, 0}}}},
+        {schraegspiegelung,
+         {1, 0, 0, -1},
+         {},
+         abc,
+         {},
+         {{{-1, 0}, {1, 1}}, {{-1, 0}, {3, 2}}, {{-1, 0}, {1, -1}}, {{-1, 0}, {3, -2}}, {{1, 1}, {1, -1}}},
+         {{" F", {-1, 0}}}},
+        {scherung, {1, 0, 1, 1}, {}, abc, {}, {{{1, 1}, {2, 1}}, {{3, 2}, {5, 2}}, {{2, 4}, {6, 4}}}},
+        {zentr_streck, {2, 0, 0, 2}, {}, abc, {}, {{{0, 0}, {2, 2}}, {{0, 0}, {6, 4}}, {{0, 0}, {4, 8}}}},
+        {streckspiegelung,
+         {2, 0, 0, -2},
+         {},
+         abc,
+         {},
+         {{{1, 1}, {2, 2}}, {{2, 2}, {2, -2}}, {{4, 8}, {4, -8}}}},
+        {drehstreckung,
+         {0, 2, -2, 0},
+         {},
+         abc,
+         {},
+         {{{1, 1}, {2, 2}}, {{0, 0}, {-2, 2}}},
+         {{"A°", {2, 2}}},
+         {{w8, 0}, {0, w8}, {-w8, 0}}},
+        {AbbName::verschiebung, {1, 0, 0, 1, 2, 1}, {}, abc, {}, {{{1, 1}, {3, 2}}, {{2, 4}, {4, 5}}}},
+        // The stretch as above, then the shift from its image to the image.
+        {schubparallelstreckung,
+         {1, 0, 0, 2, 2, 1},
+         {},
+         abc,
+         {},
+         {{{-1, 0}, {1, 2}}, {{1, 2}, {3, 3}}},
+         {{"F", {-1, 0}}}},
+
+        // The ends of the diameters along the stretch and across it go straight to their images.
+        {parallelstreckung,
+         {1, 0, 0, 2},
+         {},
+         {},
+         kreis,
+         {{{3, 3}, {3, 6}}, {{3, 1}, {3, 2}}, {{4, 2}, {4, 4}}}},
+        // The way of the centre passes through F, and so do those of the ends of the diameter across it.
+        {zentr_streck,
+         {2, 0, 0, 2},
+         {},
+         {},
+         kreis,
+         {{{0, 0}, {3, 2}},
+          {{0, 0}, kreis.m + quer},
+          {{0, 0}, kreis.m - quer},
+          {{6, 4}, TPunkt2{6, 4} + quer}}},
+        {AbbName::verschiebung,
+         {1, 0, 0, 1, 2, 1},
+         {},
+         {},
+         kreis,
+         {{{3, 2}, {5, 3}}, {kreis.m + quer_schub, kreis.m + quer_schub + TPunkt2{2, 1}}}},
+        // First along v1 by k1 = 3, then along v2 by 2.
+        {euler,
+         {2, 0, 0, 3},
+         {},
+         {},
+         kreis,
+         {{{3, 3}, {3, 9}}, {{3, 9}, {6, 9}}, {{4, 2}, {4, 6}}, {{4, 6}, {8, 6}}}},
+        // The central stretch by 2, then the quarter turn on the circle through the stretched centre.
+        {drehstreckung,
+         {0, 2, -2, 0},
+         {},
+         {},
+         kreis,
+         {{{0, 0}, {8, 4}}, {{0, 0}, {6, 6}}},
+         {},
+         {{6, 4}, {-6, -4}, {-4, 6}},
+         Farbe::konstr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(f.name)) + (f.punkt     ? " point"
+                                                                 : f.dreieck ? " triangle"
+                                                                             : " circle"));
+        AffZustand aff;
+        aff.setze_abbildung(1, f.abb);
+        ASSERT_EQ(klassifiziere(f.abb).name, f.name);
+        aff.optionen.konstruktion_ein = true;
+        aff.punkt = f.punkt.value_or(TPunkt2{});
+        aff.punkt_abbilden = f.punkt.has_value();
+        aff.dreieck = f.dreieck;
+        aff.kreis = f.kreis;
+        const Bild bild(aff);
+        for (const auto& [p, q] : f.linien) {
+            EXPECT_TRUE(bild.verbindet(p, q)) << punkt_text(p).str() << " " << punkt_text(q).str();
+        }
+        for (const auto& [name, ort] : f.orte) {
+            EXPECT_LT(abstand2(bild.ort(name), ort), 1e-6) << name;
+        }
+        if (!f.kreis_durch.empty()) {
+            EXPECT_TRUE(bild.geht_durch(f.kreisfarbe, f.kreis_durch));
+        }
     }
 }
 
