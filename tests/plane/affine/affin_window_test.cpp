@@ -240,6 +240,28 @@ TEST_F(AffinWindowTest, ACircleKeepsPassingThroughItsPoint) {
     brich_ab(301, "Punkt -> BildPunkt", {"7", "3"});
 }
 
+TEST_F(AffinWindowTest, ACircleStaysWhereItWasDraggedAndForgetsThePointThatGaveIt) {
+    const auto expect_kreis = [&](const std::string& m, const std::string& r) {
+        EXPECT_THAT(text(), testing::AllOf(HasSubstr(" M(" + m + ")"), HasSubstr(" r = " + r + "\n")));
+    };
+    choose(frame, 211);
+    gib_ein(306, "DIALOG_1", {"1", "1", "4", "1"});
+    ziehe({4, 1}, {4, 5});
+    ziehe({1, 1}, {1, 2});
+    gib_ein(306, "DIALOG_1", {});
+    expect_kreis("1/2", "4.243");
+    EXPECT_THAT(text(), HasSubstr(" P(4/5)"));
+
+    gib_ein(304, "Kreis -> Bildkreis", {"-2", "3", "2"});
+    expect_kreis("-2/3", "2");
+    ziehe({-2, 3}, {0, 3});
+    gib_ein(301, "Punkt -> BildPunkt", {"6", "1"});
+    gib_ein(201, "Aff. Abbildung: 1", {"2", "0", "0", "2", "0", "0"});
+    expect_kreis("0/3", "2");
+    EXPECT_THAT(text(), Not(HasSubstr(" P(")));
+    brich_ab(304, "Kreis -> Bildkreis", {"0", "3", "2"});
+}
+
 TEST_F(AffinWindowTest, TheTwoDialogsOfTheCircleShareOnlyWhatTheMouseChanges) {
     choose(frame, 211);
     gib_ein(304, "Kreis -> Bildkreis", {"-2", "3", "2"});
