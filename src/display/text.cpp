@@ -56,8 +56,8 @@ Text punkt_text(const Vektor& p, const Clickable& first, int stellen) {
            zahl_text(p.z, first + 2, stellen) + ")";
 }
 
-Text punkt_text(TPunkt2 p, const Clickable& first) {
-    return "(" + zahl_text(p.x, first) + "/" + zahl_text(p.y, first + 1) + ")";
+Text punkt_text(TPunkt2 p, const Clickable& first, int stellen) {
+    return "(" + zahl_text(p.x, first, stellen) + "/" + zahl_text(p.y, first + 1, stellen) + ")";
 }
 
 }  // namespace lumarith

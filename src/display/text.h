@@ -76,6 +76,6 @@ Text zahl_text(double wert, const Clickable& id = {}, int stellen = dezimalen);
 /// "(x/y/z)". The coordinates get `first` and the ids that follow it.
 Text punkt_text(const Vektor& p, const Clickable& first = {}, int stellen = dezimalen);
 /// "(x/y)".
-Text punkt_text(TPunkt2 p, const Clickable& first = {});
+Text punkt_text(TPunkt2 p, const Clickable& first = {}, int stellen = dezimalen);
 
 }  // namespace lumarith

@@ -24,17 +24,19 @@ struct Klickbar {
     Clickable e;
 };
 
-void punkt(Page& page, const std::string& name, TPunkt2 p, Farbe farbe, const Clickable& id = {}) {
-    page.line(name + punkt_text(p, id), farbe, punktzeile);
+void punkt(Page& page, const std::string& name, TPunkt2 p, Farbe farbe, const Clickable& id = {},
+           int stellen = dezimalen) {
+    page.line(name + punkt_text(p, id, stellen), farbe, punktzeile);
 }
 
 /// A title, and the points numbered from 1.
 void punkte(Page& page, const std::string& titel, const std::string& name, std::span<const TPunkt2> alle,
             Farbe farbe) {
     page.text(titel, farbe);
+    const int stellen = stellen_fuer_verschiedene(alle);
     int nummer = 0;
     for (const TPunkt2 p : alle) {
-        punkt(page, name + std::to_string(++nummer), p, farbe);
+        punkt(page, name + std::to_string(++nummer), p, farbe, {}, stellen);
     }
 }
 
@@ -232,8 +234,9 @@ void ausgabe_schnitt(Page& page, const Ellipse& e, const TGeradeXyd& g) {
         punkt(page, "Berührpunkt: B", b[0], rot);
     } else {
         page.text("Schnittpunkte: g mit E", titel);
-        punkt(page, "B1", b[0], rot);
-        punkt(page, "B2", b[1], rot);
+        const int stellen = stellen_fuer_verschiedene(b);
+        punkt(page, "B1", b[0], rot, {}, stellen);
+        punkt(page, "B2", b[1], rot, {}, stellen);
     }
     page.underline();
 }

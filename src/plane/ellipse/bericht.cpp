@@ -13,16 +13,17 @@ constexpr const char* werte_unmoeglich = "Ellipse mit den angegebenen Werten nic
 constexpr int einzug_gegeben = 2;
 constexpr int einzug_loesung = 5;
 
-void punkt(Report& report, const std::string& name, TPunkt2 p) {
-    report.text(name + punkt_text(p));
+void punkt(Report& report, const std::string& name, TPunkt2 p, int stellen = dezimalen) {
+    report.text(name + punkt_text(p, {}, stellen));
 }
 
 /// The points numbered from 1, one to a line: the first after `titel`, the others after `einzug` blanks.
 void punkte(Report& report, const std::string& titel, int einzug, char name, std::span<const TPunkt2> alle) {
+    const int stellen = stellen_fuer_verschiedene(alle);
     int nummer = 0;
     for (const TPunkt2 p : alle) {
         const std::string anfang = nummer == 0 ? titel : linie(einzug);
-        punkt(report, anfang + name + std::to_string(++nummer), p);
+        punkt(report, anfang + name + std::to_string(++nummer), p, stellen);
     }
 }
 

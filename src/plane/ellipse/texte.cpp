@@ -12,6 +12,22 @@ std::string gleichung(const TGeradeXyd& g, const std::string& schraeg, const std
 
 }  // namespace
 
+int stellen_fuer_verschiedene(std::span<const TPunkt2> punkte) {
+    return noetige_stellen([&](int stellen) {
+        const auto gelesen = [&](TPunkt2 p) {
+            return TPunkt2{gerundet(p.x, stellen), gerundet(p.y, stellen)};
+        };
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (gelesen(punkte[i]) == gelesen(punkte[j])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
+}
+
 std::string klammer(char variable, double mitte) {
     return std::string{'(', variable, mitte < 0 ? '+' : '-'} + zstr(std::abs(mitte)) + ")";
 }

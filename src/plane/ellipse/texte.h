@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "plane/ellipse/berechnung.h"
@@ -24,6 +25,9 @@ struct GegebeneHalbachse {
     std::string lang;  ///< "große Halbachse"
 };
 GegebeneHalbachse gegebene_halbachse(const Loesung& e);
+
+/// The decimals with which points that are said to be different look different.
+int stellen_fuer_verschiedene(std::span<const TPunkt2> punkte);
 
 /// "y=2*x + 3", or for a vertical line `senkrecht` and its x.
 std::string geraden_text(const TGeradeXyd& g, const std::string& senkrecht = " x = ");

@@ -180,6 +180,17 @@ TEST(EllipseAusgabe, ResultsAndReportWordEachCase) {
     }
 }
 
+// A line typed as close to the tangent y = 3 as a field allows still cuts the ellipse in two points, which
+// lie ±5·√(1 - (2.99999999/3)²) ≈ ±0.0004 from the y axis.
+TEST(EllipseAusgabe, TwoPointsOfIntersectionLookDifferent) {
+    const Gegeben fast_tangente{.e1 = standard, .g = {0, 1, 2.99999999}};
+    EXPECT_THAT(ergebnisse(ellipse_gerade_zeichnen, fast_tangente),
+                HasSubstr("Schnittpunkte: g mit E\nB1(0.0004/3.)\nB2(-0.0004/3.)\n"));
+    EXPECT_THAT(
+        bericht(ellipse_gerade_zeichnen, fast_tangente).str(),
+        HasSubstr("Schnittpunkte: g mit E    B1(0.0004/3.)\n                         B2(-0.0004/3.)\n"));
+}
+
 TEST(EllipseKonstruktion, ItsPointsLieWhereRulerAndCompassPutThem) {
     struct Case {
         Aufgabe aufgabe;
