@@ -50,9 +50,9 @@ bool Massstab::trifft(Pixel maus, TPunkt2 p) const {
     return hits(maus, transform2(p));
 }
 
-TPunkt2 Massstab::punkt_verschieben(Pixel maus, TPunkt2 p) const {
-    const Pixel weg = maus - rounded(transform2(p));
-    return {auf_zehntel(p.x + weg.x / einheit_.x), auf_zehntel(p.y + weg.y / einheit_.y)};
+TPunkt2 Massstab::punkt_verschieben(Pixel maus) const {
+    const Pixel weg = maus - ursprung_;
+    return {auf_zehntel(weg.x / einheit_.x), auf_zehntel(weg.y / einheit_.y)};
 }
 
 Plot::Plot(const Zustand& zustand, int side, int font_height)

@@ -19,8 +19,9 @@ public:
 
     /// Is the mouse on the handle at `p`?
     bool trifft(Pixel maus, TPunkt2 p) const;
-    /// Where `p` goes when it is dragged to the mouse: to the nearest tenth.
-    TPunkt2 punkt_verschieben(Pixel maus, TPunkt2 p = {}) const;
+    /// Where a point goes that is dragged: to the tenth nearest the mouse, wherever it was before, so that
+    /// a mouse that stands still moves nothing.
+    TPunkt2 punkt_verschieben(Pixel maus) const;
 
 private:
     Pixel ursprung_;

@@ -25,7 +25,7 @@ TEST(Massstab, MapsUnitsToPixelsAndTheMouseBackToTenths) {
     EXPECT_EQ(massstab.transform2({-1, 0}), (Pixel{225, 250}));
     EXPECT_TRUE(massstab.trifft({283, 192}, {1, 1}));
     EXPECT_FALSE(massstab.trifft({284, 200}, {1, 1}));
-    EXPECT_EQ(massstab.punkt_verschieben({218, 139}, {1, 1}), (TPunkt2{-1.3, 2.2}));
+    EXPECT_EQ(massstab.punkt_verschieben({218, 139}), (TPunkt2{-1.3, 2.2}));
 }
 
 TEST(Plot, ALineCrossesTheWholeSquareHoweverSteepAndWhereverItWasGiven) {

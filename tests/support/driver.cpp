@@ -1,5 +1,8 @@
 #include "support/driver.h"
 
+#include <cmath>
+#include <random>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -10,6 +13,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <gmock/gmock.h>
+
+#include "core/zahltext.h"
 #include "platform/drawing_view.h"
 #include "platform/page_view.h"
 #include "platform/qt_text.h"
@@ -146,6 +152,44 @@ void drag(Frame& frame, Pixel from, Pixel to) {
     press(frame, from);
     move(frame, to);
     release(frame, to);
+}
+
+std::vector<Pixel> places_near(Pixel centre, int reach) {
+    std::mt19937 random(18);
+    std::uniform_int_distribution<int> step(-reach, reach);
+    std::vector<Pixel> places(40);
+    for (Pixel& place : places) {
+        place = rounded(centre + Pixel{static_cast<double>(step(random)), static_cast<double>(step(random))});
+    }
+    return places;
+}
+
+TPunkt2 tenth_under(Pixel mouse, const std::function<Pixel(TPunkt2)>& pixel) {
+    const Pixel origin = pixel({});
+    const Pixel unit = pixel({1, 1}) - origin;
+    const auto tenth = [](double w) { return std::round(w * 10) / 10 + 0.0; };
+    return {tenth((mouse.x - origin.x) / unit.x), tenth((mouse.y - origin.y) / unit.y)};
+}
+
+std::string coordinates(TPunkt2 p) {
+    return "(" + zstr(p.x) + "/" + zstr(p.y) + ")";
+}
+
+void expect_drag_shows(Frame& frame, Pixel handle, const std::vector<Pixel>& places,
+                       const std::function<std::string(Pixel)>& shown) {
+    press(frame, handle);
+    for (const Pixel place : places) {
+        for (int still = 0; still < 3; ++still) {
+            move(frame, place);
+            if (results_of(frame).find(shown(place)) == std::string::npos) {
+                release(frame, place);
+                FAIL() << "no " << shown(place) << " after " << still << " moves that stood still in\n"
+                       << results_of(frame);
+            }
+        }
+    }
+    release(frame, places.back());
+    EXPECT_THAT(results_of(frame), testing::HasSubstr(shown(places.back())));
 }
 
 std::string results_of(const Frame& frame) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/punkt2.h"
 #include "platform/frame.h"
 
 class QLineEdit;
@@ -41,6 +42,17 @@ void press(Frame& frame, Pixel at);
 void move(Frame& frame, Pixel to);
 void release(Frame& frame, Pixel at);
 void drag(Frame& frame, Pixel from, Pixel to);
+
+/// Forty places for the mouse up to `reach` pixels from `centre`, the same in each run.
+std::vector<Pixel> places_near(Pixel centre, int reach);
+/// The tenth of the plane nearest to the mouse, found through the mapping `pixel` from the plane.
+TPunkt2 tenth_under(Pixel mouse, const std::function<Pixel(TPunkt2)>& pixel);
+/// "(x/y)", as the results show a point.
+std::string coordinates(TPunkt2 p);
+/// Drags from `handle` over `places`. At each place, after the move and after two more moves of a mouse that
+/// stands still, and after the release at the last, the results must contain what `shown` gives for it.
+void expect_drag_shows(Frame& frame, Pixel handle, const std::vector<Pixel>& places,
+                       const std::function<std::string(Pixel)>& shown);
 
 std::string results_of(const Frame& frame);
 /// Lets windows be shown, painted and deleted.

@@ -26,9 +26,8 @@ struct Zugriff {
         if (!massstab.trifft(maus, p)) {
             return {};
         }
-        return [*this, p, setze = std::move(setze)](Pixel ziel) {
-            setze(aff, massstab.punkt_verschieben(ziel, p));
-        };
+        return
+            [*this, setze = std::move(setze)](Pixel ziel) { setze(aff, massstab.punkt_verschieben(ziel)); };
     }
 };
 
@@ -64,7 +63,7 @@ Zug greife_def_punkte(const Zugriff& z) {
     return [z, alt, gehalten](Pixel ziel) {
         Vorgabe neu = alt;
         for (const DefPunkt p : gehalten) {
-            neu.pt[p] = z.massstab.punkt_verschieben(ziel, alt.pt[p]);
+            neu.pt[p] = z.massstab.punkt_verschieben(ziel);
             z.aff.texte.pt[p] = als_text(neu.pt[p]);
         }
         z.aff.setze_vorgabe(neu);

@@ -87,7 +87,7 @@ Drag greife(Aufgabe aufgabe, Eingabe& eingabe, Ansicht& ansicht, Pixel maus, int
             Gegeben neu = anfang;
             const Griffe alle = griffe(aufgabe, neu);
             for (const std::size_t i : gehalten) {
-                alle[i].ziehe(massstab.punkt_verschieben(ziel, alle[i].ort));
+                alle[i].ziehe(massstab.punkt_verschieben(ziel));
             }
             eingabe.aendere(aufgabe, neu);
         };

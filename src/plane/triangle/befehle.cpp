@@ -79,7 +79,7 @@ Drag greife(Daten& daten, Ansicht& ansicht, Pixel maus, int side) {
         drag.move = [&daten, &ansicht, side, gegriffen](Pixel ziel) {
             Dreieck neu = daten.dreieck;
             for (const Ecke e : gegriffen) {
-                neu[e] = Massstab(ansicht, side).punkt_verschieben(ziel, neu[e]);
+                neu[e] = Massstab(ansicht, side).punkt_verschieben(ziel);
             }
             verschiebe_ecken(daten, neu);
         };

@@ -177,6 +177,22 @@ TEST_F(AffinWindowTest, ObjectsAreDraggedAndTheirDialogsFollow) {
     EXPECT_FALSE(frame.action(709)->isEnabled());
 }
 
+TEST_F(AffinWindowTest, APointGoesToTheTenthNearestTheMouseAndStaysWhileItStandsStill) {
+    const auto unter = [this](Pixel maus) {
+        return coordinates(tenth_under(maus, [this](TPunkt2 p) { return pixel(p); }));
+    };
+    choose(frame, 712);
+    choose(frame, 212);
+    gib_ein(301, "Punkt -> BildPunkt", {"1", "2"});
+    expect_drag_shows(frame, pixel({1, 2}), places_near(pixel({1, 2}), 30),
+                      [&](Pixel maus) { return "A" + unter(maus) + " --> A`"; });
+
+    gib_ein(204, drei_paare, {"1", "1", "2", "2", "5", "1", "6", "2", "1", "5", "2", "6"});
+    choose(frame, 706);
+    expect_drag_shows(frame, pixel({2, 2}), places_near(pixel({2, 2}), 30),
+                      [&](Pixel maus) { return "P1(1/1) --> P1`" + unter(maus) + "\n"; });
+}
+
 TEST_F(AffinWindowTest, APointOnTheOriginMovesWithoutItAndTheOriginWithoutALineThroughIt) {
     choose(frame, 211);
     gib_ein(302, "Dreieck -> Bilddreieck", {"0", "0", "5", "1", "3", "6"});

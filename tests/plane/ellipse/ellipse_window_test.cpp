@@ -148,6 +148,22 @@ TEST_F(EllipseWindowTest, HandlesFollowTheMouseAsFarAsTheirTaskAllows) {
     }
 }
 
+TEST_F(EllipseWindowTest, AHandleGoesToTheTenthNearestTheMouseAsFarAsItMayAndStaysWhileItStandsStill) {
+    const auto zu_pixel = [this](TPunkt2 p) {
+        return Massstab(window.zustand().ansicht, window.drawing_view().side()).transform2(p);
+    };
+    choose(window, cm_ellerg_sof_akt);
+    stelle(910, {"2", "1", "5", "3"});
+    expect_drag_shows(window, zu_pixel({2, 1}), places_near(zu_pixel({2, 1}), 30),
+                      [&](Pixel maus) { return "\nM" + coordinates(tenth_under(maus, zu_pixel)) + "\n"; });
+
+    // The single focus stays on the x axis.
+    stelle(915, {"4", "0", "9", "20", "75"});
+    expect_drag_shows(window, zu_pixel({4, 0}), places_near(zu_pixel({4, 0}), 30), [&](Pixel maus) {
+        return "\nF" + coordinates({tenth_under(maus, zu_pixel).x, 0}) + "\n";
+    });
+}
+
 TEST_F(EllipseWindowTest, ACentreOnTheOriginMovesWithIt) {
     stelle(910, {"0", "0", "5", "3"});
     press(window, pixel({}));

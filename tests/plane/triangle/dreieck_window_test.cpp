@@ -67,6 +67,18 @@ TEST_F(DreieckWindowTest, VerticesAreEnteredClickedAndDragged) {
     choose(frame, 101);
 }
 
+TEST_F(DreieckWindowTest, ADraggedVertexGoesToTheTenthNearestTheMouseAndStaysWhileItStandsStill) {
+    expect_form("Eingabe: Dreieck", {"-3", "-1", "4", "0", "0", "5"});
+    choose(frame, 101);
+    choose(frame, 305);
+    // A step from the last rounded place took this one to (-3.5/-0.2).
+    std::vector<Pixel> orte{pixel({-3.529, -0.142})};
+    std::ranges::copy(places_near(pixel({-3, -1}), 50), std::back_inserter(orte));
+    expect_drag_shows(frame, pixel({-3, -1}), orte, [this](Pixel maus) {
+        return "  A" + coordinates(tenth_under(maus, [this](TPunkt2 p) { return pixel(p); })) + "\n";
+    });
+}
+
 TEST_F(DreieckWindowTest, ResultsWaitForTheReleaseUnlessAskedToFollow) {
     press(frame, pixel({0, 6}));
     move(frame, pixel({1, 4}));
