@@ -51,9 +51,6 @@ Palette set_color_print() {
     p[red] = rot;
     p[green] = gruen;
     p[blue] = blau;
-    p[dark_yellow] = dunkelgelb;
-    p[dark_green] = dunkelgruen;
-    p[gray] = grau;
     return p;
 }
 

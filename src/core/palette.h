@@ -36,17 +36,15 @@ enum class Farbe {
     lot_gerade,
     underline,  ///< the plain text of results
     konstr,
-    // These are the same in every palette, printing included.
+    // These are the same in every palette, printing included. They tell apart what stands on a ground of its
+    // own: the special lines of the triangle, and the marks of the worked solution.
     black,
     red,
     green,
     blue,
-    dark_yellow,
-    dark_green,
-    gray,
 };
 
-inline constexpr std::size_t anzahl_farben = static_cast<std::size_t>(Farbe::gray) + 1;
+inline constexpr std::size_t anzahl_farben = static_cast<std::size_t>(Farbe::blue) + 1;
 
 struct Palette {
     Rgb hintergrund;

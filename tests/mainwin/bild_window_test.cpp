@@ -1,5 +1,8 @@
+#include <QProcess>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <gmock/gmock.h>
 
 #include "display/contrast.h"
 #include "platform/drawing_view.h"
@@ -27,6 +30,19 @@ public:
 private:
     QImage image_;
 };
+
+/// The pixels that have a hue. Black, white and the greys between have none.
+int farbige(const QImage& image) {
+    int anzahl = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            anzahl +=
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 16;
+        }
+    }
+    return anzahl;
+}
 
 TEST_F(MainWindowTest, APointOfSpaceIsPaintedWhereTheTicksSay) {
     enter(cm_punkt, "Punkt", {"4", "7", "6"});
@@ -100,6 +116,76 @@ TEST_F(MainWindowTest, OnAProjectorThePaneHoldsItsButtonsAndEquations) {
             EXPECT_GT(dreieck.drawing_view().side(), 450);
         }
     }
+}
+
+class WeissTest : public MainWindowTest {
+protected:
+    WeissTest() {
+        expect_dialog("Einstellungen", [](QDialog& dialog) {
+            click_option(dialog, "weiß");
+            dialog.accept();
+        });
+        choose(window, cm_einstellungen);
+    }
+
+    /// Prints with the command to a PDF file, and returns its pages as one picture.
+    QImage gedruckt(Frame& frame, int command) {
+        QFile::remove("druck.pdf");
+        expect_box("Drucken", "drucken ?");
+        expect_file_dialog("In PDF-Datei drucken", "druck.pdf");
+        choose(frame, command);
+        QProcess pdftoppm;
+        pdftoppm.start("pdftoppm", {"-r", "60", "druck.pdf"});
+        pdftoppm.waitForFinished();
+        return QImage::fromData(pdftoppm.readAllStandardOutput(), "PPM");
+    }
+
+    /// The drawing and the results on the screen and on paper.
+    void expect_schwarz_weiss(Frame& frame, int zeichnung, int daten, const std::string& was) {
+        EXPECT_EQ(farbige(frame.drawing_view().grab().toImage()), 0) << was;
+        EXPECT_EQ(farbige(frame.page_view().viewport()->grab().toImage()), 0) << was;
+        const QImage papier = gedruckt(frame, zeichnung);
+        EXPECT_GT(papier.width(), 100) << was;
+        EXPECT_EQ(farbige(papier), 0) << was;
+        EXPECT_EQ(farbige(gedruckt(frame, daten)), 0) << was;
+    }
+};
+
+TEST_F(WeissTest, OnWhiteAndOnPaperAllIsBlackButTheGreyOfTheBox) {
+    for (const int option :
+         {cm_spur_punkte, cm_projektionsgeraden, cm_ebene_koord_punkte, cm_spurgeradendarst}) {
+        choose(window, option);
+    }
+    const struct {
+        int command;
+        const char* caption;
+        Fields typed;
+    } aufgaben[] = {
+        {cm_ebene_nf_punkt, "Ebene-Punkt", {"1", "2", "2", "12", "4", "5", "8"}},
+        {cm_ebene_nf_ebene_nf, "Ebene-Ebene", {"1", "2", "2", "12", "0", "1", "0", "3"}},
+        {cm_gerade_punkt, "Gerade-Punkt", {"1", "0", "2", "1", "1", "1", "4", "5", "8"}},
+        {cm_gerade_ebene_nf, "Gerade_Ebene", {"1", "0", "2", "1", "1", "1", "1", "2", "2", "12"}},
+        {cm_ellipse_mab, "Ellipse (M,a,b)", {"2", "1", "5", "3"}},
+    };
+    for (const auto& [command, caption, typed] : aufgaben) {
+        enter(command, caption, typed);
+        if (command == cm_ellipse_mab) {
+            choose(window, cm_konstruktion);
+        }
+        expect_schwarz_weiss(window, cm_drucke_zeichnung, cm_drucke_daten, caption);
+    }
+
+    choose(window, cm_aff_abb);
+    Frame& affin = *frames().last();
+    choose(affin, 212);
+    for (const auto& [command, caption, typed] :
+         {std::tuple{301, "Punkt -> BildPunkt", Fields{"1", "2"}},
+          {302, "Dreieck -> Bilddreieck", Fields{"1", "2", "5", "1", "3", "6"}},
+          {304, "Kreis -> Bildkreis", Fields{"-5", "-5", "4"}}}) {
+        expect_form(caption, typed);
+        choose(affin, command);
+    }
+    expect_schwarz_weiss(affin, 102, 103, "affin");
 }
 
 }  // namespace

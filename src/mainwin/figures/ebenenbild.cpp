@@ -31,7 +31,7 @@ void spurgeraden_zeigen(Szene& szene, const Ebene& e, Farbe farbe) {
 
 void zeichne_wuerfel(Szene& szene, const Vektor& ecke) {
     for (const auto& [start, richtung] : quaderkanten(ecke)) {
-        szene.strich(start, mit_koordinate(start, richtung, ecke[richtung]), punktiert(Farbe::gray));
+        szene.strich(start, mit_koordinate(start, richtung, ecke[richtung]), punktiert(Farbe::quader));
     }
 }
 
