@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -37,6 +38,9 @@ protected:
             f1_in(*watched);
             return true;
         }
+        if (event->type() == QEvent::MouseMove) {
+            show_grey_hint(*watched, static_cast<QMouseEvent*>(event)->position().toPoint());
+        }
         return false;
     }
 
@@ -49,6 +53,15 @@ private:
             } else {
                 item->setStatusTip(qt(help_.hint(item->data().toInt())));
             }
+        }
+    }
+
+    /// Qt highlights no grey item, but what it would do is worth saying all the same.
+    void show_grey_hint(QObject& watched, QPoint mouse) {
+        const auto* menu = qobject_cast<QMenu*>(&watched);
+        QAction* item = menu != nullptr ? menu->actionAt(mouse) : nullptr;
+        if (item != nullptr && !item->isEnabled() && !item->isSeparator() && item->menu() == nullptr) {
+            item->showStatusText(&window_);
         }
     }
 

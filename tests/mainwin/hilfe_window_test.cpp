@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -142,6 +143,22 @@ TEST_F(HilfeTest, FollowsALinkAndFindsTheWayBack) {
     click_in_viewer("Zurück");
     click_in_viewer("Zurück");
     EXPECT_EQ(page(), "202_strecke.md");
+}
+
+TEST_F(HilfeTest, AGreyItemUnderTheMouseShowsItsHint) {
+    auto* optionen = qobject_cast<QMenu*>(highlight(window, cm_normiere_koord));
+    for (const auto& [command, text] :
+         {std::pair{cm_koord_gitter, "Ein Koordinatengitter (nur bei 2-dim. Darst.) zeichnen."},
+          {cm_konstruktion,
+           "Bei Konstruktionsaufgaben, die möglichen Konstruktionen zeigen und erläutern !"}}) {
+        ASSERT_FALSE(window.action(command)->isEnabled());
+        const QPointF mitte = optionen->actionGeometry(window.action(command)).center();
+        QMouseEvent move(QEvent::MouseMove, mitte, optionen->mapToGlobal(mitte), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(optionen, &move);
+        EXPECT_EQ(hint(), text);
+    }
+    QTest::keyClick(optionen, Qt::Key_Escape);
 }
 
 TEST_F(HilfeTest, AHintStaysUntilTheNextAndMovesNothing) {
