@@ -167,7 +167,7 @@ std::vector<Pixel> places_near(Pixel centre, int reach) {
 TPunkt2 tenth_under(Pixel mouse, const std::function<Pixel(TPunkt2)>& pixel) {
     const Pixel origin = pixel({});
     const Pixel unit = pixel({1, 1}) - origin;
-    const auto tenth = [](double w) { return std::round(w * 10) / 10 + 0.0; };
+    const auto tenth = [](double w) { return std::round(w * 10) / 10; };
     return {tenth((mouse.x - origin.x) / unit.x), tenth((mouse.y - origin.y) / unit.y)};
 }
 
@@ -179,17 +179,19 @@ void expect_drag_shows(Frame& frame, Pixel handle, const std::vector<Pixel>& pla
                        const std::function<std::string(Pixel)>& shown) {
     press(frame, handle);
     for (const Pixel place : places) {
+        // Where the mouse stands: it reaches the view in whole pixels.
+        const std::string expected = shown(rounded(place));
         for (int still = 0; still < 3; ++still) {
             move(frame, place);
-            if (results_of(frame).find(shown(place)) == std::string::npos) {
+            if (results_of(frame).find(expected) == std::string::npos) {
                 release(frame, place);
-                FAIL() << "no " << shown(place) << " after " << still << " moves that stood still in\n"
+                FAIL() << "no " << expected << " after " << still << " moves that stood still in\n"
                        << results_of(frame);
             }
         }
     }
     release(frame, places.back());
-    EXPECT_THAT(results_of(frame), testing::HasSubstr(shown(places.back())));
+    EXPECT_THAT(results_of(frame), testing::HasSubstr(shown(rounded(places.back()))));
 }
 
 std::string results_of(const Frame& frame) {

@@ -50,7 +50,8 @@ TPunkt2 tenth_under(Pixel mouse, const std::function<Pixel(TPunkt2)>& pixel);
 /// "(x/y)", as the results show a point.
 std::string coordinates(TPunkt2 p);
 /// Drags from `handle` over `places`. At each place, after the move and after two more moves of a mouse that
-/// stands still, and after the release at the last, the results must contain what `shown` gives for it.
+/// stands still, and after the release at the last, the results must contain what `shown` gives for the whole
+/// pixel that the mouse stands on.
 void expect_drag_shows(Frame& frame, Pixel handle, const std::vector<Pixel>& places,
                        const std::function<std::string(Pixel)>& shown);
 
