@@ -36,8 +36,9 @@ enum class Farbe {
     lot_gerade,
     underline,  ///< the plain text of results
     konstr,
-    // These are the same in every palette, printing included. They tell apart what stands on a ground of its
-    // own: the special lines of the triangle, and the marks of the worked solution.
+    // These are the same in every palette, printing included: the special lines of the triangle, the marks of
+    // the worked solution and the fixed point of an affine map. All else takes a purpose above, so that it is
+    // black on white and on paper.
     black,
     red,
     green,
