@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <QApplication>
@@ -159,6 +160,110 @@ TEST_F(HilfeTest, AGreyItemUnderTheMouseShowsItsHint) {
         EXPECT_EQ(hint(), text);
     }
     QTest::keyClick(optionen, Qt::Key_Escape);
+}
+
+TEST_F(HilfeTest, EachItemShowsTheHintOfItsOwnCommand) {
+    // clang-format off
+    const std::map<int, std::string> hinweise{
+        {101, "ENDE des Programms !"},
+        {102, "Zeichnung auf Drucker ausgeben !"},
+        {103, "Auswertung, Ergebnisse auf Drucker ausgeben !"},
+        {104, "Zeichung und Daten drucken !"},
+        {105, "Daten (Auswertung-Ergebnisse) für weitere Verwendung speichern !"},
+        {106, "Gespeicherte Daten auslesen (Keine Veränderungsmöglichkeit) !"},
+        {110, "Standarddrucker wählen und Optionen einstellen !"},
+        {201, "Punkt zeichnen und Winkel zu den Koordinatenachsen ausgeben !"},
+        {202, "Strecke aus zwei Punkten zeichnen; Länge der Strecke usw. !"},
+        {203, "Lage eines Punktes bzgl. einer Kugel; Abstand vom Kugelmittelpunkt !"},
+        {204, "Lage eines Punktes bzgl. einer Kugel; Abstand vom Kugelmittelpunkt !"},
+        {205, "Von einem Punkt aus soll eine Gerade gelegt werden, die zwei Geraden schneidet !"},
+        {206, "Abstand eines Punktes von einer Geraden ; LotGerade !"},
+        {207, "Abstand eines Punktes von einer Ebenen; Lotgerade !"},
+        {208, "Abstand eines Punktes von einer Ebenen; Lotgerade !"},
+        {301, "Gerade zeichnen und alle Werte (Spurpunkte usw.) ausgeben:!"},
+        {302, "Zwei Geraden miteinander schneiden; gemeinsame Lotgerade usw !"},
+        {303, "Abstand eines Punktes von einer Geraden; Lotgerade usw. !"},
+        {304, "Lage einer Geraden bzgl. einer Ebene; Schnittpunkt, Abstand usw. !"},
+        {305, "Lage einer Geraden bzgl. einer Kugel; Schnittpunkte, Abstand usw. !"},
+        {306, "Lage einer Geraden bzgl. einer Ebene; Schnittpunkt, Abstand usw. !"},
+        {307, "Lage einer Geraden bzgl. einer Kugel; Schnittpunkte, Abstand usw. !"},
+        {308, "Test, ob ein Punkt auf einer Geraden liegt; Lotgerade usw. !"},
+        {401, "Eine Ebene räumlich Darstellen, Abstand vom Ursprung, Umrechnungen !"},
+        {402, "Ebene in Normalenform mit Gerade schneiden, Schnittpunkt usw."},
+        {403, "Schnitt zweier Ebenen in Normalenform behandeln, Schnittgerade usw. !"},
+        {404, "Abstand eines Punktes von einer Ebene, Lotgerade usw."},
+        {405, "Lage einer Ebene bzgl. einer Kugel, Schnittkreisdaten usw."},
+        {406, "Eine Ebene räumlich Darstellen, Abstand vom Ursprung, Umrechnungen !"},
+        {407, "Ebene in Parameterform mit Gerade schneiden, Schnittpunkt usw."},
+        {408, "Schnitt zweier Ebenen in Parameterform behandeln, Schnittgerade usw. !"},
+        {409, "Schnitt zweier Ebene (Parameter - Normalenform behandeln), Schnittgerade usw. !"},
+        {410, "Abstand eines Punktes von einer Ebene, Lotgerade usw."},
+        {411, "Lage einer Ebene bzgl. einer Kugel, Schnittkreisdaten usw."},
+        {412, "Test, ob eine Punkt auf einer Ebene liegt !"},
+        {501, "Eine Kugel in Mittelpunktsform räumlich darstellen."},
+        {502, "Lage einer Geraden bzgl. einer Kugel, Schnittpunkte usw."},
+        {503, "Lage einer Ebene bzgl. einer Kugel, Schnittkreisdaten usw."},
+        {504, "Lage eines Punktes bzgl. einer Kugel !"},
+        {505, "Lage zweier Kugeln, Schnittkreis usw."},
+        {506, "Eine Kugel in Vektorform räumlich darstellen !"},
+        {507, "Lage einer Geraden bzgl. einer Kugel, Schnittpunkte usw."},
+        {508, "Lage einer Ebene bzgl. einer Kugel, Schnittkreisdaten usw."},
+        {509, "Lage eines Punktes bzgl. einer Kugel !"},
+        {510, "Lage zweier Kugeln, Schnittkreis usw."},
+        {511, "Lage zweier Kugeln, Schnittkreis usw."},
+        {512, "Test, ob ein Punkt auf einer Kugel liegt; mögliche weitere Punkte !"},
+        {513, "Bestimme eine Kugel so, daß sie eine Ebene berührt !"},
+        {601, "Gerade aus zwei Punkten berechnen, Eigenschaften !"},
+        {602, "Ebene aus drei Punkten berechnen, Eigenschaften !"},
+        {603, "Ebene von Normalenform in Parameterform umrechnen !"},
+        {604, "Ebene von Parameterform in Normalenform umrechnen !"},
+        {605, "Kugel von Mittelpunktsform in Vektorform umrechnen !"},
+        {606, "Kugel von Vektorform in die Mittelpunktsform umrechnen !"},
+        {607, "Kugelgleichung aus vier Punkten bestimmen !"},
+        {801, "Spurpunkte einer Geraden mit einzeichnen !"},
+        {802, "Projektionsgeraden einer Geraden mit einzeichnen !"},
+        {804, "Koordinatenschnittpunkte einer Ebene einzeichnen !"},
+        {805, "Ebene in einem Quader räumlich darstellen; beste Darstellungsart !"},
+        {806, "Die Ebene mit den Richtungsvektoren räumlich darstellen."},
+        {807, "Die Ebene mit Hilfe der Spurgeraden räumlich darstellen !"},
+        {808, "Schnittkreismittelpunkte einer Kugel mit den Koordinatenebenen zeigen!"},
+        {809, "Bildschirmdarstellung (Hintergrund, Achsen, Schriftgröße usw.) ändern !"},
+        {810, "10 Einheiten auf jeder Achse zusätzlich anzeigen !"},
+        {811, "Die Standarddarstellung des Bildschirms wiederherstellem !"},
+        {812, "Schnittkreis von Kugel mit Ebene oder Kugel mit Kugel zeigen !"},
+        {813, "Punkthilfslinien zu den Koordinatenebenen zeichnen !"},
+        {814, "Ein Koordinatengitter (nur bei 2-dim. Darst.) zeichnen."},
+        {815, "Bei Konstruktionsaufgaben, die möglichen Konstruktionen zeigen und erläutern !"},
+        {816, "Quaderschnittpunkte der Ebene zeigen."},
+        {817, "Ergebnisse (Auswertung) bei verändern mit der Maus sofort aktualisieren !"},
+        {900, "Hilfe zu den einzelnen Berechnungsschritten (Lehrbuch) !"},
+        {901, "Alles über das Skalarprodukt zweier Vektoren !"},
+        {902, "Alles über das Vektorprodukt zweier Vektoren !"},
+        {903, "Alles über das Spatprodukt dreier Vektoren !"},
+        {904, "Räumliches Dreieck aus drei Punkten, Flächeninhalt usw."},
+        {905, "Tetraedervolumen, Höhe usw. "},
+        {906, "Linearkombination finden (bis zu 4 Vektoren )"},
+        {910, "Ellipse zeichnen (verschiedene Möglichkeiten)"},
+        {923, "Programmteil DREIECK (alles über ein ebenes Dreieck) starten (auch als Symbol) !"},
+        {950, "Programmteil über die Affinen Abblidungen starten; auch als Symbol !"},
+    };
+    // clang-format on
+    // The ellipse's items of the options are grey without it.
+    enter(cm_ellipse_mab, "Ellipse (M,a,b)", {"0", "0", "5", "3"});
+    int gezeigt = 0;
+    for (int command = 100; command < 1000; ++command) {
+        if (window.action(command) == nullptr) {
+            continue;
+        }
+        // A command without a hint leaves the last one, whichever it was.
+        const int vorher = command == cm_punkt ? cm_ende : cm_punkt;
+        highlight(window, vorher);
+        highlight(window, command);
+        const auto zeile = hinweise.find(command);
+        EXPECT_EQ(hint(), zeile != hinweise.end() ? zeile->second : hinweise.at(vorher)) << command;
+        gezeigt += zeile != hinweise.end() ? 1 : 0;
+    }
+    EXPECT_EQ(gezeigt, hinweise.size());
 }
 
 TEST_F(HilfeTest, AHintStaysUntilTheNextAndMovesNothing) {
