@@ -1,7 +1,11 @@
 #include <QAction>
+#include <QFormLayout>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
+#include "platform/axis_icon.h"
 #include "platform/drawing_view.h"
 #include "platform/page_view.h"
 #include "support/main_window_fixture.h"
@@ -117,6 +121,119 @@ TEST_F(MainWindowTest, TheRotationDialogTurnsAtEveryAngle) {
     QTest::mouseClick(&window.drawing_view(), Qt::RightButton);
     EXPECT_EQ(window.zustand().ansicht.drehwinkel, (Tripel<int>{90, 0, 360}));
     EXPECT_EQ(window.zustand().einheitens.drehwinkel, (Tripel<int>{90, 0, 360}));
+}
+
+TEST_F(MainWindowTest, EachAxisButtonActsOnItsOwnAxisAndShowsWhich) {
+    using enum AxisButton::Arrow;
+    struct Knopf {
+        std::string tooltip;
+        Achse achse;
+        AxisButton::Arrow pfeil;
+    };
+    const std::vector<Knopf> knoepfe{
+        {"ex>", Achse::x, up},       {"ex<", Achse::x, down},     {"ey>", Achse::y, up},
+        {"ey<", Achse::y, down},     {"ez>", Achse::z, up},       {"ez<", Achse::z, down},
+        {"drehe_x", Achse::x, turn}, {"drehe_y", Achse::y, turn}, {"drehe_z", Achse::z, turn}};
+    std::vector<std::string> reihe;
+    for (const QToolButton* button : window.centralWidget()->findChildren<QToolButton*>()) {
+        if (button->defaultAction() != nullptr) {
+            reihe.push_back(button->toolTip().toStdString());
+        }
+    }
+    ASSERT_EQ(reihe.size(), knoepfe.size());
+    const std::string buchstaben = "xyz";
+    for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+        const auto& [tooltip, achse, pfeil] = knoepfe[i];
+        SCOPED_TRACE(tooltip);
+        EXPECT_EQ(reihe[i], tooltip);
+        const QToolButton* button = nullptr;
+        for (const QToolButton* b : window.centralWidget()->findChildren<QToolButton*>()) {
+            button = b->toolTip().toStdString() == tooltip ? b : button;
+        }
+        const char buchstabe = buchstaben[static_cast<std::size_t>(achse)];
+        EXPECT_EQ(button->icon().pixmap(axis_icon_size).toImage(),
+                  axis_icon(buchstabe, pfeil, 1).pixmap(axis_icon_size).toImage());
+
+        const TEinheitens vorher = window.zustand().einheitens;
+        TEinheitens erwartet = vorher;
+        if (pfeil == turn) {
+            erwartet.drehwinkel[achse] += 13;
+        } else {
+            erwartet.einheiten[achse] += pfeil == up ? 1 : -1;
+        }
+        click_button(window, tooltip);
+        EXPECT_EQ(window.zustand().einheitens, erwartet);
+        EXPECT_EQ(window.zustand().ansicht.einheiten, erwartet.einheiten);
+        EXPECT_EQ(window.zustand().ansicht.drehwinkel, erwartet.drehwinkel);
+    }
+}
+
+TEST_F(MainWindowTest, TheRotationDialogOpensWithTheAngleOfEachAxisAndTurnsOnlyThat) {
+    expect_form("Einstellungen", {"10", "10", "10", "40", "200", "300"});
+    choose(window, cm_einstellungen);
+    expect_dialog("Koordinatensystem-Drehung", [](QDialog& dialog) {
+        const auto* form = dialog.findChild<QFormLayout*>();
+        std::vector<std::pair<std::string, int>> balken;
+        for (int row = 0; row < form->rowCount(); ++row) {
+            const auto* name = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+            const auto* bar = qobject_cast<QScrollBar*>(form->itemAt(row, QFormLayout::FieldRole)->widget());
+            balken.emplace_back(name->text().toStdString(), bar->value());
+        }
+        EXPECT_EQ(balken, (std::vector<std::pair<std::string, int>>{
+                              {" x_Achse:", 40}, {" y-Achse:", 200}, {" z_Achse:", 300}}));
+        qobject_cast<QScrollBar*>(form->itemAt(1, QFormLayout::FieldRole)->widget())->setValue(100);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::mouseClick(&window.drawing_view(), Qt::RightButton);
+    EXPECT_EQ(window.zustand().ansicht.drehwinkel, (Tripel<int>{40, 100, 300}));
+    EXPECT_EQ(window.zustand().einheitens.drehwinkel, (Tripel<int>{40, 100, 300}));
+}
+
+TEST_F(MainWindowTest, ACancelledDialogKeepsItsRecordAsTheLastOkLeftIt) {
+    const Fields gegeben{"1", "2", "2", "12", "4", "5", "8"};
+    enter(cm_ebene_nf_punkt, "Ebene-Punkt", gegeben);
+    expect_dialog("Ebene-Punkt", [](QDialog& dialog) {
+        type_into(dialog, {"9", "9", "9", "9", "9", "9", "9"});
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+    });
+    choose(window, cm_ebene_nf_punkt);
+    EXPECT_TRUE(window.zustand().aufgaben.empty());
+    // The task that shares the record opens with it.
+    expect_cancelled("Ebene-Punkt", gegeben);
+    choose(window, cm_punkt_auf_ebene);
+
+    // OK has handed even refused texts to the record.
+    const Fields verweigert{"0", "0", "0", "5", "1", "1", "1"};
+    expect_form("Ebene-Punkt", verweigert);
+    expect_box("Eingabefehler !", "nicht das gewünschte Object");
+    expect_cancelled("Ebene-Punkt", verweigert);
+    choose(window, cm_ebene_nf_punkt);
+    expect_cancelled("Ebene-Punkt", verweigert);
+    choose(window, cm_ebene_nf_punkt);
+
+    const TEinheitens einstellungen = window.zustand().einheitens;
+    expect_dialog("Einstellungen", [](QDialog& dialog) {
+        type_into(dialog, {"20", "30", "40", "50", "60", "70"});
+        click_option(dialog, "weiß");
+        click_option(dialog, "16 pkt");
+        dialog.reject();
+    });
+    choose(window, cm_einstellungen);
+    EXPECT_EQ(window.zustand().einheitens, einstellungen);
+    EXPECT_EQ(window.zustand().ansicht.einheiten, einstellungen.einheiten);
+    expect_cancelled("Einstellungen", {"10", "10", "10", "0", "0", "0"});
+    choose(window, cm_einstellungen);
+
+    const Fields ellipse{"4", "1", "-4", "0", "0", "3"};
+    enter(cm_ellipse_fp, "Ellipse aus Brennpunkt und Punkt", ellipse);
+    expect_dialog("Ellipse aus Brennpunkt und Punkt", [](QDialog& dialog) {
+        type_into(dialog, {"7", "7", "7", "7", "7", "7"});
+        dialog.reject();
+    });
+    choose(window, cm_ellipse_fp);
+    EXPECT_FALSE(window.zustand().dim_2());
+    expect_cancelled("Ellipse aus Brennpunkt und Punkt", ellipse);
+    choose(window, cm_ellipse_fp);
 }
 
 TEST_F(MainWindowTest, TheOriginFollowsTheMouseAndKeepsItsRelativePlace) {
