@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -275,6 +276,96 @@ TEST_F(DruckTest, WideAndLongResultsArePrintedWhole) {
         const QStringList with_top = sheets.filter(QString::number(1000 + i));
         ASSERT_EQ(with_top.size(), 1) << i;
         EXPECT_TRUE(with_top.front().contains(QString::number(2000 + i))) << i;
+    }
+}
+
+/// The printed sheet, as a picture of 50 dots per inch.
+QImage sheet(const std::string& pdf) {
+    const std::string ppm = output_of("pdftoppm", {"-r", "50", "-singlefile", qt(pdf)});
+    return QImage::fromData(QByteArray::fromStdString(ppm), "PPM");
+}
+
+bool coloured(QColor c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+}
+
+int count_pixels(const QImage& image, const std::function<bool(QColor)>& which) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += which(image.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// The most of the square, away from its lines, is paper.
+double share_of_paper(const QImage& sheet) {
+    int paper = 0;
+    int all = 0;
+    for (int y = sheet.height() / 10; y < sheet.height() / 2; y += 3) {
+        for (int x = sheet.width() / 10; x < sheet.width() * 9 / 10; x += 3) {
+            paper += sheet.pixelColor(x, y) == Qt::white ? 1 : 0;
+            ++all;
+        }
+    }
+    return 1.0 * paper / all;
+}
+
+bool red(QColor c) {
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+bool yellow(QColor c) {
+    return c.red() > 100 && c.green() > 100 && c.blue() < 80;
+}
+
+bool black(QColor c) {
+    return std::max({c.red(), c.green(), c.blue()}) < 80;
+}
+
+TEST_F(DruckTest, ADrawingIsPrintedBlackOnWhiteWithItsFixedColoursUnlessInGrey) {
+    // On screen the line is yellow on light grey, and its projections are red everywhere.
+    enter(cm_gerade, "Gerade:", {"1", "2", "3", "1", "-2", "0"});
+    choose(window, cm_projektionsgeraden);
+    for (const auto& [mode, file] : {std::pair{"color", "farbe.pdf"}, {"grayscale", "grau.pdf"}}) {
+        expect_dialog("Drucker einstellen", [mode, file](QDialog& dialog) {
+            dialog.findChild<QRadioButton*>(mode)->click();
+            auto* field = dialog.findChild<QLineEdit*>("filename");
+            field->setText(QDir().absoluteFilePath(file));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        choose(window, cm_printer_init);
+        expect_box("Drucken", "Zeichnung jetzt drucken ?");
+        choose(window, cm_drucke_zeichnung);
+    }
+    const QImage farbe = sheet("farbe.pdf");
+    EXPECT_GT(share_of_paper(farbe), 0.9);
+    EXPECT_GT(count_pixels(farbe, red), 100);
+    EXPECT_GT(count_pixels(farbe, black), 500);
+    EXPECT_EQ(count_pixels(farbe, yellow), 0);
+
+    const QImage grau = sheet("grau.pdf");
+    EXPECT_GT(share_of_paper(grau), 0.9);
+    EXPECT_EQ(count_pixels(grau, coloured), 0);
+    EXPECT_GT(count_pixels(grau, black), 500);
+}
+
+TEST_F(DruckTest, EveryFrameDrawsOnWhitePaperWithoutItsScreenColours) {
+    // A point, a triangle, and a translation with its triangles, in colours on screen.
+    choose(window, cm_dreieck);
+    choose(window, cm_aff_abb);
+    choose(*frames()[1], 211);
+    expect_form("Dreieck -> Bilddreieck", {"1", "2", "5", "1", "3", "6"});
+    choose(*frames()[1], 302);
+    for (const auto& [frame, command] :
+         {std::pair<Frame*, int>{&window, cm_drucke_zeichnung}, {frames()[0], 411}, {frames()[1], 102}}) {
+        QFile::remove("bild.pdf");
+        print(*frame, command, "bild.pdf");
+        const QImage bild = sheet("bild.pdf");
+        EXPECT_GT(share_of_paper(bild), 0.9) << command;
+        EXPECT_GT(count_pixels(bild, black), 300) << command;
+        EXPECT_EQ(count_pixels(bild, coloured), 0) << command;
     }
 }
 
