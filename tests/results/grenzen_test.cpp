@@ -2,6 +2,7 @@
 
 #include "core/dialogtexte.h"
 #include "plane/ellipse/ausgabe.h"
+#include "plane/triangle/ausgabe.h"
 #include "results/beispiel.h"
 #include "results/ergebnisse.h"
 
@@ -245,6 +246,19 @@ TEST(Grenzen, OneUnitDecidesWhereAFarOrAHugeEllipseIsMet) {
         const std::string text = ellipse::ausgabe(aufgabe, gegeben, 14).str();
         EXPECT_THAT(text, HasSubstr(urteil)) << text;
     }
+}
+
+TEST(Grenzen, OneUnitMakesATriangleFarOut) {
+    const double weit = 1e9;
+    dreieck::Daten daten;
+    daten.dreieck = {{{weit, weit}, {weit + 2, weit}, {weit, weit + 2}}};
+    EXPECT_THAT(dreieck::ausgabe_der_daten(daten).str(),
+                HasSubstr("Umkreismittelpunkt M(1000000001/1000000001)"));
+    daten.dreieck[2] = {weit + 4, weit + 1};
+    EXPECT_THAT(dreieck::ausgabe_der_daten(daten).str(),
+                HasSubstr("Umkreismittelpunkt M(1000000001/1000000004.5)"));
+    daten.dreieck[2] = {weit + 4, weit};
+    EXPECT_THAT(dreieck::ausgabe_der_daten(daten).str(), Not(HasSubstr("Umkreismittelpunkt M(1")));
 }
 
 }  // namespace
