@@ -279,9 +279,9 @@ TEST_F(DruckTest, WideAndLongResultsArePrintedWhole) {
     }
 }
 
-/// The printed sheet, as a picture of 50 dots per inch.
-QImage sheet(const std::string& pdf) {
-    const std::string ppm = output_of("pdftoppm", {"-r", "50", "-singlefile", qt(pdf)});
+/// The printed sheet, as a picture of 50 dots per inch or more.
+QImage sheet(const std::string& pdf, int dpi = 50) {
+    const std::string ppm = output_of("pdftoppm", {"-r", QString::number(dpi), "-singlefile", qt(pdf)});
     return QImage::fromData(QByteArray::fromStdString(ppm), "PPM");
 }
 
@@ -367,6 +367,12 @@ TEST_F(DruckTest, EveryFrameDrawsOnWhitePaperWithoutItsScreenColours) {
         EXPECT_GT(count_pixels(bild, black), 300) << command;
         EXPECT_EQ(count_pixels(bild, coloured), 0) << command;
     }
+    // The results of the point are white and blue on screen.
+    QFile::remove("bild.pdf");
+    print(window, cm_drucke_daten, "bild.pdf");
+    const QImage daten = sheet("bild.pdf", 150);
+    EXPECT_GT(count_pixels(daten, black), 300);
+    EXPECT_EQ(count_pixels(daten, coloured), 0);
 }
 
 TEST(Printing, APixelKeepsItsSizeFrom300DpiOn) {
