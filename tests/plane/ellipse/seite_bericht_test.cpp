@@ -1,7 +1,6 @@
 #include <random>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -13,15 +12,6 @@ namespace lumarith::ellipse {
 namespace {
 
 using enum Aufgabe;
-
-std::vector<std::string> zeilen(const std::string& text) {
-    std::istringstream stream(text);
-    std::vector<std::string> alle;
-    for (std::string zeile; std::getline(stream, zeile);) {
-        alle.push_back(zeile);
-    }
-    return alle;
-}
 
 /// The values that a text gives: points, semi-axes, eccentricity and the equations of lines, as written.
 std::set<std::string> werte(const std::string& text) {
