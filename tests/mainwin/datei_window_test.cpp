@@ -312,12 +312,12 @@ double share_of_paper(const QImage& sheet) {
     return 1.0 * paper / all;
 }
 
-bool red(QColor c) {
-    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+bool green(QColor c) {
+    return coloured(c) && c.green() > std::max(c.red(), c.blue());
 }
 
-bool yellow(QColor c) {
-    return c.red() > 100 && c.green() > 100 && c.blue() < 80;
+bool blue(QColor c) {
+    return coloured(c) && c.blue() > std::max(c.red(), c.green());
 }
 
 bool black(QColor c) {
@@ -325,9 +325,12 @@ bool black(QColor c) {
 }
 
 TEST_F(DruckTest, ADrawingIsPrintedBlackOnWhiteWithItsFixedColoursUnlessInGrey) {
-    // On screen the line is yellow on light grey, and its projections are red everywhere.
-    enter(cm_gerade, "Gerade:", {"1", "2", "3", "1", "-2", "0"});
-    choose(window, cm_projektionsgeraden);
+    // A triangle's heights are green and its perpendicular bisectors blue, on paper too. All else is black,
+    // and the grid takes some of the paper.
+    choose(window, cm_dreieck);
+    Frame& dreieck = *frames()[0];
+    choose(dreieck, 504);
+    choose(dreieck, 505);
     for (const auto& [mode, file] : {std::pair{"color", "farbe.pdf"}, {"grayscale", "grau.pdf"}}) {
         expect_dialog("Drucker einstellen", [mode, file](QDialog& dialog) {
             dialog.findChild<QRadioButton*>(mode)->click();
@@ -335,18 +338,19 @@ TEST_F(DruckTest, ADrawingIsPrintedBlackOnWhiteWithItsFixedColoursUnlessInGrey) 
             field->setText(QDir().absoluteFilePath(file));
             QTest::keyClick(field, Qt::Key_Return);
         });
-        choose(window, cm_printer_init);
-        expect_box("Drucken", "Zeichnung jetzt drucken ?");
-        choose(window, cm_drucke_zeichnung);
+        choose(dreieck, 416);
+        expect_box("Drucken", "drucken ?");
+        choose(dreieck, 411);
     }
     const QImage farbe = sheet("farbe.pdf");
-    EXPECT_GT(share_of_paper(farbe), 0.9);
-    EXPECT_GT(count_pixels(farbe, red), 100);
+    EXPECT_GT(share_of_paper(farbe), 0.8);
+    EXPECT_GT(count_pixels(farbe, green), 100);
+    EXPECT_GT(count_pixels(farbe, blue), 100);
+    EXPECT_EQ(count_pixels(farbe, coloured), count_pixels(farbe, green) + count_pixels(farbe, blue));
     EXPECT_GT(count_pixels(farbe, black), 500);
-    EXPECT_EQ(count_pixels(farbe, yellow), 0);
 
     const QImage grau = sheet("grau.pdf");
-    EXPECT_GT(share_of_paper(grau), 0.9);
+    EXPECT_GT(share_of_paper(grau), 0.8);
     EXPECT_EQ(count_pixels(grau, coloured), 0);
     EXPECT_GT(count_pixels(grau, black), 500);
 }
