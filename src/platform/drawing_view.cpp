@@ -30,6 +30,10 @@ void DrawingView::announce(const QString& text) {
 
 void DrawingView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    // On a screen of no size there is nothing to paint on.
+    if (!painter.isActive()) {
+        return;
+    }
     const Drawing figure = drawing();
     paint(painter, figure, palette_());
     if (pressed_at_ && !announcement_.isEmpty()) {

@@ -41,6 +41,10 @@ QPoint PageView::offset() const {
 
 void PageView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
+    // On a screen of no size there is nothing to paint on.
+    if (!painter.isActive()) {
+        return;
+    }
     painter.fillRect(viewport()->rect(), qt(palette_.hintergrund));
     painter.translate(offset());
     const int top = -offset().y();

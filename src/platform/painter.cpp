@@ -133,6 +133,9 @@ QFont fixed_font(int height) {
 }
 
 void paint(QPainter& painter, const Drawing& drawing, const Palette& palette) {
+    if (!painter.isActive()) {
+        return;
+    }
     const Palette inks = legible(palette, stroke_contrast);
     const QRectF square(0, 0, drawing.side(), drawing.side());
     painter.save();
@@ -155,6 +158,9 @@ void paint(QPainter& painter, const Drawing& drawing, const Palette& palette) {
 }
 
 void paint(QPainter& painter, const Page& page, const Palette& palette, double top, double bottom) {
+    if (!painter.isActive()) {
+        return;
+    }
     Typesetter typesetter(painter, palette, page.font_height());
     for (const auto& [at, text, farbe] : page.runs()) {
         if (at.y >= top && at.y < bottom) {

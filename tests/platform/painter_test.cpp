@@ -164,5 +164,19 @@ TEST(Painter, TheHundredthCharacterStandsInItsCellAtAnySizeAndScale) {
     }
 }
 
+TEST(Painter, OneThatCouldNotBeginPaintsNothing) {
+    Drawing drawing(side);
+    drawing.line({10, 10}, {190, 190}, Farbe::gerade1);
+    drawing.marker({50, 50}, "P", Farbe::gerade1);
+    Page page(14);
+    page.text("P(3/4/0)");
+    // A device of no size has no engine to paint with.
+    QImage none;
+    QPainter painter(&none);
+    ASSERT_FALSE(painter.isActive());
+    paint(painter, drawing, set_color_normal());
+    paint(painter, page, set_color_print(), 0, 100);
+}
+
 }  // namespace
 }  // namespace lumarith
