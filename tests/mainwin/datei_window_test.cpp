@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLineEdit>
@@ -232,6 +233,39 @@ TEST_F(DruckTest, AFileThatHasAppearedSinceTheSetUpIsReplacedOnlyWithConsent) {
     EXPECT_THAT(content("\"neu\".pdf"), StartsWith("%PDF"));
     EXPECT_THAT(print_after_set_up([&] { expect_box("Achtung", replace_question, QMessageBox::Yes); }),
                 StartsWith("%PDF"));
+}
+
+TEST_F(DruckTest, ASaveThroughALinkGoesOnlyToAFileThatExists) {
+    // Left by another user in a folder that the class shares, pointing into one of the victim's.
+    ASSERT_TRUE(QDir().mkdir("fremd"));
+    for (const std::string name : {"bericht.txt", "LUMARITH.INI", "bild.pdf"}) {
+        ASSERT_EQ(symlink(("fremd/" + name).c_str(), name.c_str()), 0);
+    }
+    const std::string refusal =
+        "kann nicht geschrieben werden:\nSie ist ein Verweis auf eine Datei, die nicht existiert:\n";
+    expect_file_dialog(save_caption, "bericht.txt");
+    expect_box("Dateifehler !", "bericht.txt\n" + refusal);
+    choose(window, cm_daten_speichern);
+    expect_box("Dateifehler !", "LUMARITH.INI\n" + refusal);
+    choose(window, cm_einstellungen_speichern);
+    expect_box("Drucken", "drucken ?");
+    expect_file_dialog(pdf_caption, "bild.pdf");
+    expect_box("Dateifehler !", "bild.pdf\n" + refusal);
+    choose(window, cm_drucke_zeichnung);
+    EXPECT_EQ(QDir("fremd").entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    std::ofstream("fremd/bericht.txt") << "alt\r\n";
+    std::ofstream("fremd/bild.pdf") << "alt";
+    save("bericht.txt", QMessageBox::Yes);
+    expect_box("Drucken", "drucken ?");
+    expect_file_dialog(pdf_caption, "bild.pdf");
+    expect_box("Achtung", replace_question, QMessageBox::Yes);
+    choose(window, cm_drucke_zeichnung);
+    EXPECT_THAT(content("fremd/bericht.txt"), StartsWith("alt\r\n"));
+    EXPECT_THAT(content("fremd/bericht.txt"), HasSubstr("P(3/4/0)"));
+    EXPECT_THAT(content("fremd/bild.pdf"), StartsWith("%PDF"));
+    EXPECT_TRUE(QFileInfo("bericht.txt").isSymLink());
+    EXPECT_TRUE(QFileInfo("bild.pdf").isSymLink());
 }
 
 TEST_F(DruckTest, ADrawingPrintsTheSameFromAnyWindowWithLabelsThatCanBeRead) {
