@@ -19,7 +19,7 @@ void list_100000_lines(benchmark::State& state) {
     replace_file(name, report.bytes());
 
     for ([[maybe_unused]] const auto iteration : state) {
-        TList list(read_file(name, TList::most_bytes), nullptr);
+        TList list(name, nullptr);
         benchmark::DoNotOptimize(list.grab());
     }
 }

@@ -72,7 +72,7 @@ void save_report_as(QWidget& owner, const Report& report) {
 
 void list_file(QWidget& owner) {
     if (const auto name = Chooser(owner, "Daten lesen", "*.txt", QFileDialog::AcceptOpen).ask()) {
-        reporting_errors(owner, [&] { TList(read_file(*name, TList::most_bytes), &owner).exec(); });
+        reporting_errors(owner, [&] { TList(*name, &owner).exec(); });
     }
 }
 

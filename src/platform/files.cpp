@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <fcntl.h>
+#include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
+
+#include "core/charset.h"
 
 namespace lumarith {
 namespace {
@@ -47,6 +50,7 @@ QString reason(int error) {
         case EISDIR:
         case ENXIO: return "Sie ist keine gewöhnliche Datei.";
         case EWOULDBLOCK: return "Ein anderes Programm schreibt sie gerade.";
+        case ENOMEM: return "Der Arbeitsspeicher reicht nicht.";
         default: return "Das System meldet: " + qt_error_string(error);
     }
 }
@@ -344,18 +348,31 @@ void open(QFile& file, QIODevice::OpenMode mode, const char* action) {
     }
 }
 
+/// A line of the file, from its start to its line end, or to as many bytes as a line shows and one more.
+std::string_view shown_part(std::string_view head) {
+    head = head.substr(0, head.find('\n'));
+    if (head.ends_with('\r')) {
+        head.remove_suffix(1);
+    }
+    return head.substr(0, max_line_length);
+}
+
 }  // namespace
 
 std::string read_file(const QString& name, std::size_t most) {
     QFile file(name);
     open(file, QIODevice::ReadOnly, reading);
-    std::string bytes(std::min(most, static_cast<std::size_t>(file.size())), '\0');
-    const qint64 size = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (size < 0) {
-        fail(name, reading, reason(errno));
+    try {
+        std::string bytes(std::min(most, static_cast<std::size_t>(file.size())), '\0');
+        const qint64 size = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (size < 0) {
+            fail(name, reading, reason(errno));
+        }
+        bytes.resize(static_cast<std::size_t>(size));
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        fail(name, reading, reason(ENOMEM));
     }
-    bytes.resize(static_cast<std::size_t>(size));
-    return bytes;
 }
 
 std::optional<std::string> try_read_file(const QString& name, std::size_t most) {
@@ -409,6 +426,83 @@ void check_temporary_room(std::string_view bytes) {
         const QString why = reason(errno);
         fail(file.fileName().isEmpty() ? file.fileTemplate() : file.fileName(), writing, why);
     }
+}
+
+FileLines::FileLines(const QString& name, std::size_t most_bytes, std::size_t most_lines,
+                     const std::function<void(std::string_view)>& each)
+    : file_(std::make_unique<QFile>(name)) {
+    open(*file_, QIODevice::ReadOnly, reading);
+    try {
+        std::string buffer(chunk, '\0');
+        // The start of the line that is being read, as much of it as can be shown and one byte more.
+        std::string head;
+        bool in_line = false;
+        while (static_cast<std::size_t>(end_) < most_bytes && (in_line || size_ < most_lines)) {
+            const auto wanted = std::min(chunk, most_bytes - static_cast<std::size_t>(end_));
+            const qint64 size = file_->read(buffer.data(), static_cast<qint64>(wanted));
+            if (size < 0) {
+                fail(name, reading, reason(errno));
+            }
+            if (size == 0) {
+                break;
+            }
+            std::string_view rest(buffer.data(), size);
+            while (!rest.empty() && (in_line || size_ < most_lines)) {
+                if (!in_line) {
+                    const std::int64_t start = end_ + size - static_cast<qint64>(rest.size());
+                    if (marks_.empty() || size_ - marks_.back().line == lines_per_mark ||
+                        start - marks_.back().at >= bytes_per_mark) {
+                        marks_.push_back({start, size_});
+                    }
+                    ++size_;
+                    head.clear();
+                    in_line = true;
+                }
+                const std::size_t line_end = rest.find('\n');
+                head += rest.substr(0, std::min(line_end, max_line_length + 1 - head.size()));
+                if (line_end == std::string_view::npos) {
+                    rest = {};
+                } else {
+                    each(shown_part(head));
+                    in_line = false;
+                    rest.remove_prefix(line_end + 1);
+                }
+            }
+            end_ += size - static_cast<qint64>(rest.size());
+        }
+        if (in_line) {
+            each(shown_part(head));
+        }
+    } catch (const std::bad_alloc&) {
+        fail(name, reading, reason(ENOMEM));
+    }
+    cut_ = static_cast<std::size_t>(end_) >= most_bytes || size_ >= most_lines;
+}
+
+FileLines::FileLines(FileLines&&) noexcept = default;
+FileLines& FileLines::operator=(FileLines&&) noexcept = default;
+FileLines::~FileLines() = default;
+
+std::string FileLines::operator[](std::size_t line) const {
+    const auto after =
+        std::upper_bound(marks_.begin(), marks_.end(), line,
+                         [](std::size_t wanted, const Mark& mark) { return wanted < mark.line; });
+    const auto mark = static_cast<std::size_t>(after - marks_.begin()) - 1;
+    if (mark != read_mark_) {
+        // Every line up to the next mark starts less than that far from this one.
+        const std::int64_t at = marks_[mark].at;
+        const auto reach = std::min<std::int64_t>(bytes_per_mark + max_line_length + 1, end_ - at);
+        read_.resize(static_cast<std::size_t>(reach));
+        const qint64 size = file_->seek(at) ? file_->read(read_.data(), reach) : -1;
+        read_.resize(static_cast<std::size_t>(std::max<qint64>(size, 0)));
+        read_mark_ = mark;
+    }
+    std::string_view rest = read_;
+    for (std::size_t skipped = marks_[mark].line; skipped < line && !rest.empty(); ++skipped) {
+        const std::size_t end = rest.find('\n');
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return std::string(shown_part(rest));
 }
 
 }  // namespace lumarith

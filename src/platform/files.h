@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QString>
+
+class QFile;
 
 namespace lumarith {
 
@@ -20,8 +25,8 @@ std::string read_file(const QString& name, std::size_t most);
 std::optional<std::string> try_read_file(const QString& name, std::size_t most);
 
 // These two either write all, or leave the file as it was and throw FileError. A symbolic link is followed to
-// the file it names, but not to one that does not exist. A file is replaced by a new one, unless that could not
-// take over its owner, group and rights or the file has other names: then it is written in place. Another
+// the file it names, but not to one that does not exist. A file is replaced by a new one, unless that could
+// not take over its owner, group and rights or the file has other names: then it is written in place. Another
 // Lumarith that writes the same file meanwhile waits.
 void replace_file(const QString& name, std::string_view bytes);
 /// Starts a new line first if the last one has no end.
@@ -29,5 +34,43 @@ void append_to_file(const QString& name, std::string_view bytes);
 
 /// Throws FileError unless a temporary file can hold these bytes.
 void check_temporary_room(std::string_view bytes);
+
+/// The lines of a text file as `split_lines` gives them. Only where some of them begin is kept, and a line is
+/// read again when it is asked for, so that the size of the file does not matter.
+class FileLines {
+public:
+    /// Reads the first `most_bytes` of the file, and hands each of its first `most_lines` lines to `each`.
+    /// Throws FileError.
+    FileLines(const QString& name, std::size_t most_bytes, std::size_t most_lines,
+              const std::function<void(std::string_view)>& each);
+    FileLines(FileLines&&) noexcept;
+    FileLines& operator=(FileLines&&) noexcept;
+    ~FileLines();
+
+    std::size_t size() const { return size_; }
+    /// Whether a bound has cut the file short.
+    bool cut() const { return cut_; }
+    /// Shorter, or empty, if the file has changed since.
+    std::string operator[](std::size_t line) const;
+
+private:
+    static constexpr std::size_t lines_per_mark = 64;
+    static constexpr std::int64_t bytes_per_mark = 64 << 10;
+
+    struct Mark {
+        std::int64_t at;
+        std::size_t line;
+    };
+
+    std::unique_ptr<QFile> file_;
+    /// The first line, and the next one after each `lines_per_mark` lines or `bytes_per_mark` bytes.
+    std::vector<Mark> marks_;
+    std::size_t size_ = 0;
+    std::int64_t end_ = 0;
+    bool cut_ = false;
+    /// The part of the file after the mark that was asked for last: the lines of a view lie close together.
+    mutable std::string read_;
+    mutable std::optional<std::size_t> read_mark_;
+};
 
 }  // namespace lumarith

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include <QDialog>
 
 namespace lumarith {
@@ -15,7 +13,8 @@ public:
     static constexpr std::size_t most_bytes = std::size_t{128} << 20U;
     static constexpr std::size_t most_lines = 1'000'000;
 
-    TList(std::string bytes, QWidget* parent);
+    /// Throws FileError.
+    TList(const QString& name, QWidget* parent);
 };
 
 }  // namespace lumarith

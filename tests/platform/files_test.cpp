@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/charset.h"
 #include "platform/qt_text.h"
 #include "support/driver.h"
 
@@ -281,6 +282,81 @@ TEST_F(FilesTest, AFileOfAnotherOwnerIsWrittenInPlaceForAMemberOfItsGroup) {
     EXPECT_EQ(after.st_gid, klasse);
     EXPECT_EQ(after.st_mode & 07777, 0664);
     EXPECT_EQ(entries("klasse"), QStringList{"bericht.txt"});
+}
+
+TEST_F(FilesTest, TheLinesOfAFileAreThoseThatItsTextSplitsInto) {
+    // Of every length, some much longer than a line can show, with both ends of a line and a last one
+    // without.
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t length = i % 500 == 7         ? 70'000
+                                   : (i / 100) % 5 == 2 ? 1000 + i * 37 % 1000
+                                                        : i * 37 % 300;
+        text += std::string(length, static_cast<char>('a' + i % 26)) + (i % 11 == 0 ? "\r" : "") +
+                (i % 3 == 0 ? "\n" : "\r\n");
+    }
+    text += "ohne Ende";
+    write("zeilen.txt", text);
+    for (const auto& [most_bytes, most_lines] : std::vector<std::pair<std::size_t, std::size_t>>{
+             {1 << 30, 1 << 30}, {200'000, 1 << 30}, {1 << 30, 100}}) {
+        std::vector<std::string> handed;
+        const FileLines file("zeilen.txt", most_bytes, most_lines,
+                             [&](std::string_view line) { handed.emplace_back(line); });
+        const std::vector<std::string_view> lines =
+            split_lines(std::string_view(text).substr(0, most_bytes), most_lines);
+        ASSERT_EQ(file.size(), lines.size()) << most_bytes;
+        EXPECT_EQ(file.cut(), most_bytes < text.size() || most_lines < lines.size() + 1) << most_bytes;
+        for (const std::size_t i : {std::size_t{0}, file.size() - 1}) {
+            EXPECT_EQ(file[i], lines[i]) << i;
+        }
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            ASSERT_EQ(handed[i], lines[i]) << i;
+            ASSERT_EQ(file[(i * 7919) % file.size()], lines[(i * 7919) % file.size()]) << i;
+        }
+    }
+}
+
+/// What the process has taken of it, in bytes.
+long address_space() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(FilesTest, TheSizeOfAListedFileDoesNotMatterAndALackOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer takes more address space than any limit leaves.";
+#endif
+    const std::string line = "Gegeben:" + std::string(75, ' ') + "\r\n";
+    std::string block;
+    for (int i = 0; i < 10'000; ++i) {
+        block += line;
+    }
+    {
+        std::ofstream file("gross.txt", std::ios::binary);
+        while (file.tellp() < 130'000'000) {
+            file << block;
+        }
+    }
+    // Little more than the program had before.
+    EXPECT_EQ(in_child([&] {
+                  limit(RLIMIT_AS, address_space() + (16 << 20));
+                  std::size_t lines = 0;
+                  const FileLines file("gross.txt", 1 << 30, 1 << 30, [&](std::string_view) { ++lines; });
+                  const bool all = lines == file.size() && lines > 1'500'000;
+                  return all && file[0] == line.substr(0, 83) && file[1'000'001] == line.substr(0, 83) &&
+                                 file[lines - 1] == line.substr(0, 83)
+                             ? 0
+                             : 1;
+              }),
+              0);
+    EXPECT_EQ(in_child([&] {
+                  limit(RLIMIT_AS, address_space() + (1 << 20));
+                  return fails_with(
+                      [] { read_file("gross.txt", 1 << 30); },
+                      "gross.txt\nkann nicht gelesen werden:\nDer Arbeitsspeicher reicht nicht.");
+              }),
+              0);
 }
 
 }  // namespace
