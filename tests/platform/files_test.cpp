@@ -219,7 +219,8 @@ TEST_F(FilesTest, ReplacingKeepsTheGroupAndTheRights) {
     write("bericht.txt", "alt");
     const auto group = give_other_group("bericht.txt");
     if (!group) {
-        GTEST_SKIP() << "The user belongs to no group but his own, so no file of his can belong to another.";
+        GTEST_SKIP() << "The user is in no group but the primary one, so no file of the user can be given "
+                        "another group.";
     }
     ASSERT_EQ(chmod("bericht.txt", 0664), 0);
     const struct stat before = status("bericht.txt");
