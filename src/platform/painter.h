@@ -10,8 +10,8 @@ class QPainter;
 
 namespace lumarith {
 
-// The same code paints on the screen and on paper; the painter's transformation sets the scale. A painter that
-// could not begin, as on a device of no size, paints nothing.
+// The same code paints on the screen and on paper; the painter's transformation sets the scale. A painter
+// that could not begin, as on a device of no size, paints nothing.
 
 QColor qt(Rgb colour);
 
