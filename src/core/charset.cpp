@@ -71,15 +71,20 @@ std::string from_windows_1252(std::string_view bytes) {
     return text;
 }
 
+std::string_view first_line(std::string_view bytes) {
+    std::string_view line = bytes.substr(0, bytes.find('\n'));
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    return line.substr(0, max_line_length);
+}
+
 std::vector<std::string_view> split_lines(std::string_view bytes, std::size_t most) {
     std::vector<std::string_view> lines;
     while (!bytes.empty() && lines.size() < most) {
-        std::string_view line = bytes.substr(0, bytes.find('\n'));
-        bytes.remove_prefix(std::min(line.size() + 1, bytes.size()));
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line.substr(0, max_line_length));
+        const std::size_t end = bytes.find('\n');
+        lines.push_back(first_line(bytes));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
     return lines;
 }

@@ -19,8 +19,10 @@ std::string to_windows_1252(std::string_view text);
 /// A byte that is no character of the code page becomes U+FFFD.
 std::string from_windows_1252(std::string_view bytes);
 
-/// The lines of a text file, still in its code page, without their CR LF or LF and cut to `max_line_length`.
-/// They point into `bytes`. There are at most `most` of them.
+/// The first line of `bytes`, still in its code page, without its CR LF or LF and cut to `max_line_length`.
+std::string_view first_line(std::string_view bytes);
+/// The lines of a text file, each as `first_line` gives it. They point into `bytes`. There are at most `most`
+/// of them.
 std::vector<std::string_view> split_lines(std::string_view bytes, std::size_t most = std::string_view::npos);
 
 }  // namespace lumarith

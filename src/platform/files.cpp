@@ -348,15 +348,6 @@ void open(QFile& file, QIODevice::OpenMode mode, const char* action) {
     }
 }
 
-/// A line of the file, from its start to its line end, or to as many bytes as a line shows and one more.
-std::string_view shown_part(std::string_view head) {
-    head = head.substr(0, head.find('\n'));
-    if (head.ends_with('\r')) {
-        head.remove_suffix(1);
-    }
-    return head.substr(0, max_line_length);
-}
-
 }  // namespace
 
 std::string read_file(const QString& name, std::size_t most) {
@@ -463,7 +454,7 @@ FileLines::FileLines(const QString& name, std::size_t most_bytes, std::size_t mo
                 if (line_end == std::string_view::npos) {
                     rest = {};
                 } else {
-                    each(shown_part(head));
+                    each(first_line(head));
                     in_line = false;
                     rest.remove_prefix(line_end + 1);
                 }
@@ -471,7 +462,7 @@ FileLines::FileLines(const QString& name, std::size_t most_bytes, std::size_t mo
             end_ += size - static_cast<qint64>(rest.size());
         }
         if (in_line) {
-            each(shown_part(head));
+            each(first_line(head));
         }
     } catch (const std::bad_alloc&) {
         fail(name, reading, reason(ENOMEM));
@@ -502,7 +493,7 @@ std::string FileLines::operator[](std::size_t line) const {
         const std::size_t end = rest.find('\n');
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    return std::string(shown_part(rest));
+    return std::string(first_line(rest));
 }
 
 }  // namespace lumarith
