@@ -51,6 +51,8 @@ Palette set_color_print() {
     p[red] = rot;
     p[green] = gruen;
     p[blue] = blau;
+    p[dark_yellow] = dunkelgelb;
+    p[dark_green] = dunkelgruen;
     return p;
 }
 

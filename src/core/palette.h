@@ -36,16 +36,19 @@ enum class Farbe {
     lot_gerade,
     underline,  ///< the plain text of results
     konstr,
-    // These are the same in every palette, printing included: the special lines of the triangle, the marks of
-    // the worked solution and the fixed point of an affine map. All else takes a purpose above, so that it is
-    // black on white and on paper.
+    // These are the same in every palette, printing included: the helper lines of a foot and the projections
+    // of a line, the trace lines of the first and the second plane, the red results, the special lines of the
+    // triangle, the marks of the worked solution and the fixed point of an affine map. All else takes a
+    // purpose above, so that it is black on white and on paper.
     black,
     red,
     green,
     blue,
+    dark_yellow,
+    dark_green,
 };
 
-inline constexpr std::size_t anzahl_farben = static_cast<std::size_t>(Farbe::blue) + 1;
+inline constexpr std::size_t anzahl_farben = static_cast<std::size_t>(Farbe::dark_green) + 1;
 
 struct Palette {
     Rgb hintergrund;
@@ -65,7 +68,7 @@ Palette init_colors(Pinsel pinsel);
 Palette ergebnis_palette(Pinsel pinsel);
 /// The palette for light grey.
 Palette set_color_normal();
-/// Black on white.
+/// Black on white, but for the colours that are the same in every palette.
 Palette set_color_print();
 
 }  // namespace lumarith

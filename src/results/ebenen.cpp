@@ -14,7 +14,7 @@ void lage_der_geraden(Ausgabe aus, const Gerade& g, const Ebene& e) {
     if (s) {
         aus.zeile(gerade, " scheidet E !");
         aus.text(" Schnittpunkt:");
-        punkt_ausgeben(aus, " S", *s, Farbe::lot_gerade);
+        punkt_ausgeben(aus, " S", *s, Farbe::red);
         aus.underline();
         aus.zahl(" Schnittwinkel: ß = ", winkel_gerade_ebene(g, e));
     } else if (lage == GeradeEbeneLage::parallel) {
@@ -163,7 +163,7 @@ void ausgabe_ebene_punkt(Ausgabe aus, const Zustand& z) {
     if (lage_ebene_punkt(o.e1, o.p) == EbenePunktLage::in_ebene) {
         aus.text(" P liegt auf E !");
         aus.text(" Lotgerade zu E durch P:");
-        gerade_ausgeben(aus, {" l: x=", "  l: x="}, {o.p, o.e1.n()}, Farbe::lot_gerade);
+        gerade_ausgeben(aus, {" l: x=", "  l: x="}, {o.p, o.e1.n()}, Farbe::red);
     } else {
         punkt_neben_ebene(aus, o.e1, o.p);
     }

@@ -59,7 +59,7 @@ void punkt_neben_gerade(Ausgabe aus, const Gerade& g, const Vektor& p) {
     aus.zahl(" Abstand: d(P,g)=", abstand_gerade_punkt(g, p), Farbe::lot_gerade);
     aus.line_feed();
     aus.text(" Lotgerade von P auf g:");
-    gerade_ausgeben(aus, " l: x=", lot, Farbe::lot_gerade);
+    gerade_ausgeben(aus, " l: x=", lot, Farbe::red);
     aus.line_feed();
     aus.text(" Fußpunkt von P auf g:");
     punkt_ausgeben(aus, " F", lot.p, Farbe::lot_gerade);

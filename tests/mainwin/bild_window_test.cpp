@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include <QProcess>
 #include <QScrollBar>
 #include <QToolButton>
@@ -5,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include "display/contrast.h"
+#include "display/text.h"
+#include "mainwin/figures/schraegbild.h"
 #include "platform/drawing_view.h"
 #include "platform/page_view.h"
 #include "support/main_window_fixture.h"
@@ -31,16 +36,29 @@ private:
     QImage image_;
 };
 
-/// The pixels that have a hue. Black, white and the greys between have none.
-int farbige(const QImage& image) {
-    int anzahl = 0;
+/// The hue of a pixel, which mixing with white, grey or black keeps. Black, white and the greys between have
+/// none. Where two colours cross, their edges blend into a hue between them.
+enum class Ton { keiner, rot, rot_gelb, gelb, gelb_gruen, gruen, anderer };
+
+Ton ton(QColor c) {
+    if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) <= 16) {
+        return Ton::keiner;
+    }
+    const int hue = (c.hsvHue() + 15) % 360;
+    constexpr std::array bis{30, 60, 90, 120, 150};
+    const auto stufe = std::ranges::upper_bound(bis, hue) - bis.begin();
+    return stufe < std::ssize(bis) ? static_cast<Ton>(stufe + 1) : Ton::anderer;
+}
+
+/// How many pixels have each hue.
+std::map<Ton, int> toene(const QImage& image) {
+    std::map<Ton, int> anzahl;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            anzahl +=
-                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 16;
+            ++anzahl[ton(image.pixelColor(x, y))];
         }
     }
+    anzahl.erase(Ton::keiner);
     return anzahl;
 }
 
@@ -140,39 +158,92 @@ protected:
         return QImage::fromData(pdftoppm.readAllStandardOutput(), "PPM");
     }
 
-    /// The drawing and the results on the screen and on paper.
-    void expect_schwarz_weiss(Frame& frame, int zeichnung, int daten, const std::string& was) {
-        EXPECT_EQ(farbige(frame.drawing_view().grab().toImage()), 0) << was;
-        EXPECT_EQ(farbige(frame.page_view().viewport()->grab().toImage()), 0) << was;
-        const QImage papier = gedruckt(frame, zeichnung);
-        EXPECT_GT(papier.width(), 100) << was;
-        EXPECT_EQ(farbige(papier), 0) << was;
-        EXPECT_EQ(farbige(gedruckt(frame, daten)), 0) << was;
+    /// The hues of the drawing and of the results, on the screen and on paper.
+    void expect_toene(Frame& frame, int zeichnung, int daten, const std::set<Ton>& im_bild,
+                      const std::set<Ton>& in_daten, const std::string& was) {
+        const auto expect = [&](const QImage& image, const std::set<Ton>& erwartet, const std::string& wo) {
+            EXPECT_GT(image.width(), 100) << was << wo;
+            const std::map<Ton, int> anzahl = toene(image);
+            for (const Ton t : {Ton::rot, Ton::gelb, Ton::gruen}) {
+                EXPECT_EQ(anzahl.contains(t) && anzahl.at(t) > 20, erwartet.contains(t))
+                    << was << wo << ", hue " << static_cast<int>(t);
+            }
+            const auto erlaubt = [&](Ton t) {
+                return erwartet.contains(t) ||
+                       (t == Ton::rot_gelb && erwartet.contains(Ton::rot) && erwartet.contains(Ton::gelb)) ||
+                       (t == Ton::gelb_gruen && erwartet.contains(Ton::gelb) &&
+                        erwartet.contains(Ton::gruen));
+            };
+            for (const auto& [t, n] : anzahl) {
+                EXPECT_TRUE(erlaubt(t)) << was << wo << ", " << n << " pixels of hue " << static_cast<int>(t);
+            }
+        };
+        expect(frame.drawing_view().grab().toImage(), im_bild, " drawn");
+        expect(frame.page_view().viewport()->grab().toImage(), in_daten, " results");
+        expect(gedruckt(frame, zeichnung), im_bild, " drawing printed");
+        expect(gedruckt(frame, daten), in_daten, " results printed");
     }
 };
 
-TEST_F(WeissTest, OnWhiteAndOnPaperAllIsBlackButTheGreyOfTheBox) {
+TEST_F(WeissTest, OnWhiteAndOnPaperOnlyTheFixedColoursAreNotBlack) {
     for (const int option :
          {cm_spur_punkte, cm_projektionsgeraden, cm_ebene_koord_punkte, cm_spurgeradendarst}) {
         choose(window, option);
     }
+    using enum Ton;
+    // The projections of a line and the helper lines of F are red, the trace lines and the points on the axes
+    // of a first plane dark yellow, of a second one dark green. The other points, lines and texts follow the
+    // palette, and are black.
     const struct {
         int command;
         const char* caption;
         Fields typed;
+        std::set<Ton> im_bild;
+        std::set<Ton> in_daten;
+        std::vector<std::pair<Vektor, Ton>> marken;  ///< `keiner` for black
     } aufgaben[] = {
-        {cm_ebene_nf_punkt, "Ebene-Punkt", {"1", "2", "2", "12", "4", "5", "8"}},
-        {cm_ebene_nf_ebene_nf, "Ebene-Ebene", {"1", "2", "2", "12", "0", "1", "0", "3"}},
-        {cm_gerade_punkt, "Gerade-Punkt", {"1", "0", "2", "1", "1", "1", "4", "5", "8"}},
-        {cm_gerade_ebene_nf, "Gerade_Ebene", {"1", "0", "2", "1", "1", "1", "1", "2", "2", "12"}},
-        {cm_ellipse_mab, "Ellipse (M,a,b)", {"2", "1", "5", "3"}},
+        {cm_gerade_ebene_nf,
+         "Gerade_Ebene",
+         {"1", "0", "2", "1", "1", "1", "1", "2", "2", "12"},
+         {rot, gelb},
+         {rot},
+         {{{2.4, 1.4, 3.4}, keiner}, {{0, -1, 1}, keiner}, {{0, 6, 0}, gelb}, {{0, 0, 6}, gelb}}},
+        {cm_ebene_nf_ebene_nf,
+         "Ebene-Ebene",
+         {"2", "3", "4", "12", "2", "-1", "2", "6"},
+         {rot, gelb, gruen},
+         {},
+         {{{3.75, 1.5, 0}, keiner}, {{6, 0, 0}, gelb}, {{0, 4, 0}, gelb}, {{3, 0, 0}, gruen}}},
+        {cm_gerade_punkt,
+         "Gerade-Punkt",
+         {"1", "0", "2", "1", "1", "1", "4", "5", "8"},
+         {rot},
+         {rot},
+         {{{4, 5, 8}, keiner}, {{17. / 3, 14. / 3, 20. / 3}, keiner}, {{22. / 3, 13. / 3, 16. / 3}, keiner}}},
+        {cm_ebene_nf_punkt,
+         "Ebene-Punkt",
+         {"1", "2", "2", "12", "4", "5", "8"},
+         {rot, gelb},
+         {},
+         {{{4, 5, 8}, keiner}, {{2, 1, 4}, keiner}, {{0, -3, 0}, keiner}, {{0, 6, 0}, gelb}}},
+        {cm_ellipse_mab, "Ellipse (M,a,b)", {"2", "1", "5", "3"}, {}, {}, {}},
     };
-    for (const auto& [command, caption, typed] : aufgaben) {
+    for (const auto& [command, caption, typed, im_bild, in_daten, marken] : aufgaben) {
         enter(command, caption, typed);
         if (command == cm_ellipse_mab) {
             choose(window, cm_konstruktion);
         }
-        expect_schwarz_weiss(window, cm_drucke_zeichnung, cm_drucke_daten, caption);
+        DrawingView& view = window.drawing_view();
+        const figures::Schraegbild schraegbild(window.zustand().ansicht, view.side());
+        const Bildschirm bild(view);
+        for (const auto& [ort, farbe] : marken) {
+            const Rgb c = bild.bei(schraegbild.transform(ort));
+            EXPECT_EQ(ton(QColor(c.r, c.g, c.b)), farbe) << caption << " at " << punkt_text(ort).str();
+            if (farbe == keiner) {
+                EXPECT_LT(std::max({c.r, c.g, c.b}), 80) << caption << " at " << punkt_text(ort).str();
+            }
+        }
+        expect_toene(window, cm_drucke_zeichnung, cm_drucke_daten, im_bild, in_daten, caption);
     }
 
     choose(window, cm_aff_abb);
@@ -185,7 +256,7 @@ TEST_F(WeissTest, OnWhiteAndOnPaperAllIsBlackButTheGreyOfTheBox) {
         expect_form(caption, typed);
         choose(affin, command);
     }
-    expect_schwarz_weiss(affin, 102, 103, "affin");
+    expect_toene(affin, 102, 103, {}, {}, "affin");
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ using Zeilen = std::vector<std::string>;
 
 Zeilen fenster(const Zustand& z) {
     const std::map<Farbe, std::string> rand{
-        {Farbe::underline, "   "},   {Farbe::gerade1, "g1 "},   {Farbe::gerade2, "g2 "},
-        {Farbe::ebene1, "e1 "},      {Farbe::ebene2, "e2 "},    {Farbe::kugel1, "k1 "},
-        {Farbe::kugel2, "k2 "},      {Farbe::spurpunkt, "sp "}, {Farbe::spurgerade1, "s1 "},
-        {Farbe::spurgerade2, "s2 "}, {Farbe::lot_gerade, "lo "}};
+        {Farbe::underline, "   "},   {Farbe::gerade1, "g1 "},    {Farbe::gerade2, "g2 "},
+        {Farbe::ebene1, "e1 "},      {Farbe::ebene2, "e2 "},     {Farbe::kugel1, "k1 "},
+        {Farbe::kugel2, "k2 "},      {Farbe::spurpunkt, "sp "},  {Farbe::spurgerade1, "s1 "},
+        {Farbe::spurgerade2, "s2 "}, {Farbe::lot_gerade, "lo "}, {Farbe::red, "rd "}};
     const Page page = ergebnisse(z);
     Zeilen zeilen;
     for (std::size_t i = 1; i < page.runs().size(); ++i) {

@@ -99,7 +99,7 @@ s1       |3|    |0|               ¦P23:x=|0| + r|1|
 s1  S3(0/0/3)                     ¦      |0|    |1|
     g scheidet E !                ¦P13:x=|0| + r|0|
     Schnittpunkt:                 ¦      |3|    |0|
-lo  S(1/5/3)                      ¦
+rd  S(1/5/3)                      ¦
    ------------------------------ ¦y=0;  z=3
     Schnittwinkel: ß = 45         ¦
    ------------------------------ ¦Koordinatenschnittpunkte von E
@@ -297,9 +297,9 @@ s1  S3(0/0/3)                      ¦
                                    ¦Koordinatenschnittpunkte von E:
     P liegt auf E !                ¦ S3(0/0/3)
     Lotgerade zu E durch P:        ¦
-lo       |1|    |0|                ¦ P liegt auf E !
-lo  l: x=|2| + r|0|                ¦ Lotgerade zu E durch P:
-lo       |3|    |1|                ¦       |1|    |0|
+rd       |1|    |0|                ¦ P liegt auf E !
+rd  l: x=|2| + r|0|                ¦ Lotgerade zu E durch P:
+rd       |3|    |1|                ¦       |1|    |0|
    ------------------------------  ¦  l: x=|2| + r|0|
     Quaderschnittpunkte von E      ¦       |3|    |1|
 e1  Z1(0/0/3)                      ¦

@@ -190,9 +190,9 @@ lo z=0;  y=0                      ¦ z=0;  y=1
 lo  Abstand: d(P,g)=5             ¦
                                   ¦
     Lotgerade von P auf g:        ¦ P liegt nicht auf g !
-lo       |2|    | 0|              ¦ Abstand: d(P,g)=5
-lo  l: x=|1| + r|-3|              ¦
-lo       |0|    |-4|              ¦ Lotgerade von P auf g:
+rd       |2|    | 0|              ¦ Abstand: d(P,g)=5
+rd  l: x=|1| + r|-3|              ¦
+rd       |0|    |-4|              ¦ Lotgerade von P auf g:
                                   ¦      |2|    | 0|
     Fußpunkt von P auf g:         ¦ l: x=|1| + r|-3|
 lo  F(2/1/0)                      ¦      |0|    |-4|

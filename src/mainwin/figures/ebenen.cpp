@@ -7,8 +7,8 @@
 namespace lumarith::figures {
 namespace {
 
-constexpr Ebenenfarben erste_ebene{Farbe::ebene1, Farbe::spurgerade1};
-constexpr Ebenenfarben zweite_ebene{Farbe::ebene2, Farbe::spurgerade2};
+constexpr Ebenenfarben erste_ebene{Farbe::ebene1, Farbe::dark_yellow};
+constexpr Ebenenfarben zweite_ebene{Farbe::ebene2, Farbe::dark_green};
 
 void zeichne_punkt_in_ebene(Szene& szene, const Ebene& e, const Vektor& p) {
     gerade_zeigen(szene, {p, e.n()}, Farbe::lot_gerade);
@@ -51,7 +51,7 @@ void zeichne_ebene_punkt(Szene& szene, const Ebene& e, const Vektor& p) {
     }
     const Vektor f = lotfusspunkt(e, p);
     szene.punkt_zeigen(f, "F", Farbe::lot_gerade);
-    szene.punkt_hilfslinien(f, Farbe::lot_gerade);
+    szene.punkt_hilfslinien(f, Farbe::red);
     szene.punkt_mit_hilfslinien(spiegel_punkt_ebene_punkt(e, p), "P`", Farbe::spurpunkt);
     ebene_nf_zeigen(szene, e, f, erste_ebene);
     szene.zeichne_gerade({p, e.n()}, Farbe::lot_gerade);

@@ -6,7 +6,7 @@ namespace lumarith::figures {
 
 struct Ebenenfarben {
     Farbe ebene;
-    Farbe spur = Farbe::spurgerade1;  ///< of the trace lines and the points on the axes
+    Farbe spur = Farbe::dark_yellow;  ///< of the trace lines and the points on the axes
 };
 
 /// Those pictures of a plane that the options ask for. The parallelogram lies around `anker`, or else around

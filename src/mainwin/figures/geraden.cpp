@@ -31,7 +31,7 @@ void gerade_zeigen(Szene& szene, const Gerade& g, Farbe farbe) {
     // The projections come first: a line in a coordinate plane is one of them, and must keep its colour.
     if (szene.optionen().projektionsgeraden_zeigen) {
         for (const Achse null : rangfolge) {
-            szene.zeichne_gerade(projektionsgerade(g, null), Farbe::lot_gerade);
+            szene.zeichne_gerade(projektionsgerade(g, null), Farbe::red);
         }
     }
     szene.zeichne_gerade(g, farbe);
