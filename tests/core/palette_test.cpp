@@ -29,7 +29,15 @@ TEST(Palette, AxesAndObjectsStandOutFromEachBackground) {
         EXPECT_EQ(p[Farbe::quader], (Rgb{128, 128, 128}));
         EXPECT_NE(ergebnis_palette(pinsel).hintergrund, p[Farbe::underline]);
     }
-    EXPECT_EQ(set_color_print()[Farbe::underline], schwarz);
+    const Palette druck = set_color_print();
+    EXPECT_EQ(druck[Farbe::underline], schwarz);
+    EXPECT_EQ(druck[Farbe::lot_gerade], schwarz);
+    // The colours that no palette changes.
+    for (const Palette& p : {druck, init_colors(Pinsel::white), init_colors(Pinsel::black)}) {
+        EXPECT_EQ(p[Farbe::red], (Rgb{255, 0, 0}));
+        EXPECT_EQ(p[Farbe::dark_yellow], (Rgb{160, 160, 0}));
+        EXPECT_EQ(p[Farbe::dark_green], (Rgb{0, 160, 0}));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -360,7 +361,8 @@ bool black(QColor c) {
 
 TEST_F(DruckTest, ADrawingIsPrintedBlackOnWhiteWithItsFixedColoursUnlessInGrey) {
     // A triangle's heights are green and its perpendicular bisectors blue, on paper too. All else is black,
-    // and the grid takes some of the paper.
+    // and the grid takes some of the paper. The heights are darkened until they can be read on paper, and on
+    // until they stand apart from the dark green of a second plane's trace lines.
     choose(window, cm_dreieck);
     Frame& dreieck = *frames()[0];
     choose(dreieck, 504);
@@ -382,6 +384,18 @@ TEST_F(DruckTest, ADrawingIsPrintedBlackOnWhiteWithItsFixedColoursUnlessInGrey) 
     EXPECT_GT(count_pixels(farbe, blue), 100);
     EXPECT_EQ(count_pixels(farbe, coloured), count_pixels(farbe, green) + count_pixels(farbe, blue));
     EXPECT_GT(count_pixels(farbe, black), 500);
+    std::map<QRgb, int> greens;
+    const QImage fine = sheet("farbe.pdf", 300);
+    for (int y = 0; y < fine.height(); ++y) {
+        for (int x = 0; x < fine.width(); ++x) {
+            if (green(fine.pixelColor(x, y))) {
+                ++greens[fine.pixel(x, y)];
+            }
+        }
+    }
+    const auto most = std::ranges::max_element(greens, {}, [](const auto& green) { return green.second; });
+    ASSERT_NE(most, greens.end());
+    EXPECT_EQ(QColor(most->first), QColor(0, 130, 0));
 
     const QImage grau = sheet("grau.pdf");
     EXPECT_GT(share_of_paper(grau), 0.8);

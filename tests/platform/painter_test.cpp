@@ -71,8 +71,8 @@ TEST(Painter, ObjectsReachTheirContrastAsPaintedAndAreWiderThanTheAxes) {
                     drawing.line({10.3, 10}, {10.3 + slant, 190}, pen);
                     return Picture(drawing, palette, scale);
                 };
-                for (const Farbe farbe :
-                     {Farbe::gerade1, Farbe::gerade2, Farbe::spurpunkt, Farbe::lot_gerade}) {
+                for (const Farbe farbe : {Farbe::gerade1, Farbe::gerade2, Farbe::spurpunkt, Farbe::lot_gerade,
+                                          Farbe::dark_yellow, Farbe::dark_green}) {
                     SCOPED_TRACE(testing::Message()
                                  << "ground " << qPrintable(qt(palette.hintergrund).name()) << ", scale "
                                  << scale << ", slant " << slant << ", colour " << static_cast<int>(farbe));
