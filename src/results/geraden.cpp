@@ -172,7 +172,10 @@ void ausgabe_punkt_gerade_gerade(Ausgabe aus, const Zustand& z) {
     aus.im_bericht().erg();
     transversale(aus, bestimme_transversale(o.p, o.g1, o.g2));
     aus.text("Abstand beider Geraden:");
-    aus.zahl(" d(g1,g2) = ", abstand_gerade_gerade(o.g1, o.g2));
+    // Lines that meet are 0 apart; for one line twice over the heading stands alone.
+    if (lage_zweier_geraden(o.g1, o.g2) != GeradenLage::identisch) {
+        aus.zahl(" d(g1,g2) = ", abstand_gerade_gerade(o.g1, o.g2));
+    }
     aus.im_fenster().underline();
     aus.im_bericht().line_feed();
 }

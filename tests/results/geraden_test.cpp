@@ -304,5 +304,17 @@ sp F2(1/1/1)                                           ¦Unendlich viele Geraden
 )");
 }
 
+TEST(ErgebnisseGeraden, OneLineGivenTwiceHasNoDistanceOfTheTwo) {
+    const Zustand z = beispiel(punkt_gerade_gerade_zeichnen,
+                               {{g1, {0, 0, 0, 1, 0, 0}}, {g2, {5, 0, 0, -3, 0, 0}}, {p, {1, 1, 1}}});
+    EXPECT_EQ(nur_ergebnisse(z), R"(
+   Unendlich viele Geraden durch P treffen g1 und g2 ! ¦Ergebnisse:
+   ------------------------------                      ¦Unendlich viele Geraden durch P treffen g1 und g2 !
+   Abstand beider Geraden:                             ¦--------------------------------------------------
+   ------------------------------                      ¦Abstand beider Geraden:
+                                                       ¦
+)");
+}
+
 }  // namespace
 }  // namespace lumarith
