@@ -15,17 +15,13 @@ bool Zustand::dim_2() const {
 }
 
 void Zustand::merke_spiegelbilder() {
-    const auto in_die_dialoge = [this](Rolle rolle) { texte.init(rolle, feldtexte(zahlen(objekte, rolle))); };
     if (aktiv(Aufgabe::gerade_ebene_zeichnen) && optionen.spiegelgerade_zeigen) {
         const Gerade bild = bestimme_spiegelgerade(objekte.g1, objekte.e1);
         objekte.g2 = {bild.p, lesbare_richtung(bild.a)};
-        in_die_dialoge(Rolle::g2);
     }
     if (aktiv(Aufgabe::sym_ebene_punkt_zeichnen) &&
         lage_ebene_punkt(objekte.e1, objekte.p) == EbenePunktLage::ausserhalb) {
         objekte.e2 = symmetrische_ebene(objekte.e1, objekte.p);
-        in_die_dialoge(Rolle::e2_nf);
-        in_die_dialoge(Rolle::e2_pf);
     }
 }
 

@@ -67,8 +67,8 @@ struct Zustand {
     /// Is the drawing one of the plane?
     bool dim_2() const;
 
-    /// After the objects have changed: a mirror line that is shown becomes g2, and a mirror plane E2, in the
-    /// objects and in the dialogs, so that other tasks can go on with them.
+    /// After the objects have changed: a mirror line that is shown becomes g2, and a mirror plane E2, so that
+    /// other tasks can go on with them. The dialogs offer them once a click has written all objects back.
     void merke_spiegelbilder();
 
     void stelle_ein(const TEinheitens& neu);

@@ -183,22 +183,25 @@ TEST_F(MainWindowTest, DialogsOpenWithWhatOthersAccepted) {
 TEST_F(MainWindowTest, MirrorImagesBecomeTheSecondLineAndTheSecondPlane) {
     const Objekte& o = window.zustand().objekte;
     const Dialogtexte& texte = window.zustand().texte;
+    // Until a click writes all objects back, the other dialogs keep what was typed into them.
+    enter(302, "Gerade -Gerade", {"0", "0", "0", "1", "0", "0", "5", "5", "5", "0", "1", "0"});
     enter(304, "Gerade_Ebene", {"1", "2", "3", "1", "0", "1", "0", "0", "1", "0"});
-    EXPECT_EQ(o.g2, Gerade{});
+    EXPECT_EQ(o.g2, (Gerade{{5, 5, 5}, {0, 1, 0}}));
     expect_dialog("Gerade_Ebene", [](QDialog& dialog) {
         click_option(dialog, "Spiegelgerade zeigen");
         dialog.accept();
     });
     choose(window, 304);
     EXPECT_EQ(o.g2, (Gerade{{1, 2, -3}, {1, 0, -1}}));
-    EXPECT_EQ(texte.texte(Satz::gerades_gerades, g2), (Texte{"1", "2", "-3", "1", "0", "-1"}));
+    EXPECT_EQ(texte.texte(Satz::gerades_gerades, g2), (Texte{"5", "5", "5", "0", "1", "0"}));
     click_number(window, NumberId(g1, 2));
     expect_cancelled("Gerade -Gerade", {"1", "2", "4", "1", "0", "1", "1", "2", "-4", "1", "0", "-1"});
     choose(window, 302);
 
+    enter(403, "Ebene-Ebene", {"0", "0", "1", "1", "1", "1", "1", "5"});
     enter(413, "Ebene-Punkt", {"0", "0", "2", "2", "0", "0", "3"});
     EXPECT_EQ(o.e2.d(), 10);
-    EXPECT_EQ(texte.texte(Satz::ebenes_nf_ebenes_nf, e2_nf), (Texte{"0", "0", "2", "10"}));
+    EXPECT_EQ(texte.texte(Satz::ebenes_nf_ebenes_nf, e2_nf), (Texte{"1", "1", "1", "5"}));
     click_number(window, NumberId(p, 2));
     expect_cancelled("Ebene-Ebene", {"0", "0", "2", "2", "0", "0", "2", "14"});
     choose(window, 403);
