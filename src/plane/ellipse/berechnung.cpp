@@ -3,10 +3,11 @@
 namespace lumarith::ellipse {
 namespace {
 
-/// The focus that was given as F1 keeps that name.
+/// The focus that was given as F1 keeps that name. One that lies above or below the centre, even off to the
+/// side, names the upper or lower focus.
 Ellipse mit_brennpunkt_f1(Ellipse e, TPunkt2 f1) {
     const TPunkt2 weg = f1 - e.m;
-    e.brennpunkte_vertauscht = weg.x < 0 || weg.y < 0;
+    e.brennpunkte_vertauscht = weg.y != 0 ? weg.y < 0 : weg.x < 0;
     return e;
 }
 
@@ -21,15 +22,16 @@ Ellipse berechne_ellipse_ep(double e, TPunkt2 p) {
     return {{}, std::hypot(b, e), b};
 }
 
+/// Foci that differ in y are taken to lie above one another, on the vertical line through their midpoint.
 Ellipse berechne_ellipse_fp(TPunkt2 f1, TPunkt2 f2, TPunkt2 p) {
     const TPunkt2 m = mittelpunkt2(f1, f2);
-    const double e = abstand2(f1, f2) / 2;
+    const TPunkt2 weg = f1 - f2;
     const TPunkt2 v = p - m;
-    if ((f1 - f2).y == 0) {
-        const Ellipse liegend = berechne_ellipse_ep(e, v);
+    if (weg.y == 0) {
+        const Ellipse liegend = berechne_ellipse_ep(std::abs(weg.x) / 2, v);
         return {m, liegend.a, liegend.b};
     }
-    const Ellipse gekippt = berechne_ellipse_ep(e, {v.y, v.x});
+    const Ellipse gekippt = berechne_ellipse_ep(std::abs(weg.y) / 2, {v.y, v.x});
     return {m, gekippt.b, gekippt.a};
 }
 

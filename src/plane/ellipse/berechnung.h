@@ -8,7 +8,7 @@ namespace lumarith::ellipse {
 
 using Loesung = std::optional<Ellipse>;
 
-/// The ellipse of a task whose data are `angepasst`, or the first of its two. Empty if the data allow none or
+/// The ellipse of a task whose data are `gebunden`, or the first of its two. Empty if the data allow none or
 /// only a flat one, or if the second of two is none.
 Loesung berechne_ellipse(Aufgabe aufgabe, const Gegeben& gegeben);
 

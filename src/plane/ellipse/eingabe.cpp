@@ -129,7 +129,7 @@ bool Eingabe::frage(Aufgabe aufgabe, Dialogs& dialogs) {
 }
 
 void Eingabe::aendere(Aufgabe aufgabe, const Gegeben& neu) {
-    gegeben_ = angepasst(aufgabe, neu);
+    gegeben_ = gebunden(aufgabe, neu);
     Texte& texte = texte_[aufgabe];
     texte.clear();
     for (const double* zahl : gefragte_zahlen(dialog_der_aufgabe(aufgabe), gegeben_)) {
@@ -141,10 +141,6 @@ void Eingabe::step(Aufgabe aufgabe, NumberId zahl, int delta) {
     Gegeben neu = gegeben_;
     double& wert = *zahlen(neu, zahl.object<Objekt>()).at(static_cast<std::size_t>(zahl.index()));
     wert = summe(wert, delta);
-    if (aufgabe == Aufgabe::ellipse_fp_zeichnen && brennpunkte_uebereinander(gegeben_)) {
-        // A step aside takes the other focus along, where `angepasst` would lay the pair flat.
-        neu.f1.x = neu.f2.x = zahl.object<Objekt>() == Objekt::f1 ? neu.f1.x : neu.f2.x;
-    }
     aendere(aufgabe, neu);
 }
 

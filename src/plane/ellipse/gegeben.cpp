@@ -19,10 +19,8 @@ std::vector<double*> zahlen(Gegeben& gegeben, Objekt objekt) {
     return {};
 }
 
-Gegeben angepasst(Aufgabe aufgabe, Gegeben gegeben) {
-    if (aufgabe == Aufgabe::ellipse_fp_zeichnen && differenz(gegeben.f1.x, gegeben.f2.x) != 0) {
-        gegeben.f1.y = gegeben.f2.y;
-    } else if (aufgabe == Aufgabe::ellipse_ftp_zeichnen && !ist_senkrecht(gegeben.g)) {
+Gegeben gebunden(Aufgabe aufgabe, Gegeben gegeben) {
+    if (aufgabe == Aufgabe::ellipse_ftp_zeichnen && !ist_senkrecht(gegeben.g)) {
         gegeben.p = punkt_bei_x(gegeben.g, gegeben.p.x);
     } else if (aufgabe == Aufgabe::ellipse_ft_zeichnen) {
         gegeben.f1.y = 0;
@@ -30,9 +28,11 @@ Gegeben angepasst(Aufgabe aufgabe, Gegeben gegeben) {
     return gegeben;
 }
 
-bool brennpunkte_uebereinander(const Gegeben& gegeben) {
-    const TPunkt2 weg = gegeben.f1 - gegeben.f2;
-    return weg.x == 0 && weg.y != 0;
+Gegeben angepasst(Aufgabe aufgabe, Gegeben gegeben) {
+    if (aufgabe == Aufgabe::ellipse_fp_zeichnen && differenz(gegeben.f1.x, gegeben.f2.x) != 0) {
+        gegeben.f1.y = gegeben.f2.y;
+    }
+    return gebunden(aufgabe, gegeben);
 }
 
 TPunkt2 scheitel_hat(const Gegeben& gegeben) {

@@ -28,12 +28,13 @@ enum class Objekt { e1, e2, m, a, e, p, q, f1, f2, g };
 /// The numbers of an object as they are written; for an ellipse the centre, then a and b.
 std::vector<double*> zahlen(Gegeben& gegeben, Objekt objekt);
 
-/// Puts the points back where the task needs them: two foci on a horizontal or vertical line, the point of
-/// contact on its tangent, a single focus on the x axis.
-Gegeben angepasst(Aufgabe aufgabe, Gegeben gegeben);
+/// Puts the points back where the task needs them, whatever has moved them: the point of contact on its
+/// tangent, a single focus on the x axis.
+Gegeben gebunden(Aufgabe aufgabe, Gegeben gegeben);
 
-/// Do the two given foci differ in y alone?
-bool brennpunkte_uebereinander(const Gegeben& gegeben);
+/// What a dialog makes of its numbers: `gebunden`, and two foci that are not above one another laid on the
+/// horizontal line through F2. Drags and clicks go without that; the handle of F2 has a rule of its own.
+Gegeben angepasst(Aufgabe aufgabe, Gegeben gegeben);
 
 /// The right vertex where only a and a tangent are given: (a/0), unless a vertical tangent takes it along.
 TPunkt2 scheitel_hat(const Gegeben& gegeben);

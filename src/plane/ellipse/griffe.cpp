@@ -33,16 +33,13 @@ Griffe mitte_und_scheitel(Ellipse& e) {
             {scheitel(e)[2], [&e](TPunkt2 ziel) { e.b = std::abs((ziel - e.m).y); }}};
 }
 
-/// Each focus slides along the line through both. Only F2, taken exactly above or below F1, sets a lying pair
-/// upright.
+/// F1 goes where it is dropped. F2 stays above or below F1 only if it is dropped exactly there, and otherwise
+/// goes onto the horizontal line through F1.
 Griffe brennpunktgriffe(Gegeben& gegeben) {
     TPunkt2& f1 = gegeben.f1;
     TPunkt2& f2 = gegeben.f2;
-    if (brennpunkte_uebereinander(gegeben)) {
-        return {{f1, [&f1](TPunkt2 ziel) { f1.y = ziel.y; }}, {f2, [&f2](TPunkt2 ziel) { f2.y = ziel.y; }}};
-    }
     const auto ziehe_f2 = [&f1, &f2](TPunkt2 ziel) { f2 = {ziel.x, (ziel - f1).x == 0 ? ziel.y : f1.y}; };
-    return {x_wert(f1.x, f1), {f2, ziehe_f2}};
+    return {punkt(f1), {f2, ziehe_f2}};
 }
 
 /// In the order in which they move if several are held.

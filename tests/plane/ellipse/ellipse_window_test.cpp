@@ -103,6 +103,7 @@ TEST_F(EllipseWindowTest, HandlesFollowTheMouseAsFarAsTheirTaskAllows) {
         TPunkt2 von;
         TPunkt2 nach;
         Fields nachher;
+        std::string zeigt;
     };
     const std::vector<Case> cases{
         {910, {"2", "1", "5", "3"}, {7, 1}, {-1.5, 4}, {"2", "1", "3.5", "3"}},
@@ -110,11 +111,20 @@ TEST_F(EllipseWindowTest, HandlesFollowTheMouseAsFarAsTheirTaskAllows) {
         {910, {"2", "1", "5", "3"}, {2, 4}, {3, 6}, {"2", "1", "5", "5"}},
         {911, {"4", "3", "2.4"}, {4, 0}, {-2, 1}, {"-2", "3", "2.4"}},
         {912, {"1", "0", "4", "2.4", "5", "1.8"}, {5, 1.8}, {6, 1}, {"1", "0", "4", "2.4", "6", "1"}},
-        {913, {"4", "1", "-4", "1", "0", "3"}, {4, 1}, {5, 3}, {"5", "1", "-4", "1", "0", "3"}},
+        // F1 stays where it is dropped. F2 goes onto the horizontal line through F1 unless it is dropped
+        // exactly above or below F1.
+        {913,
+         {"4", "1", "-4", "1", "0", "3"},
+         {4, 1},
+         {5, 3},
+         {"5", "3", "-4", "1", "0", "3"},
+         "Brennpunkte:\nF1(0.5/3)\nF2(0.5/1)\n"},
+        {913, {"-4", "0", "4", "0", "0", "3"}, {-4, 0}, {4, 3}, {"4", "3", "4", "0", "0", "3"}, "M(4/1.5)\n"},
+        {913, {"1", "3", "1", "-3", "3", "2"}, {1, 3}, {1.1, 5}, {"1.1", "5", "1", "-3", "3", "2"}},
         {913, {"4", "1", "-4", "1", "0", "3"}, {-4, 1}, {-5, 3}, {"4", "1", "-5", "1", "0", "3"}},
         {913, {"4", "1", "-4", "1", "0", "3"}, {-4, 1}, {4, -3}, {"4", "1", "4", "-3", "0", "3"}},
-        {913, {"1", "3", "1", "-3", "3", "2"}, {1, 3}, {1.1, 5}, {"1", "5", "1", "-3", "3", "2"}},
-        {913, {"1", "3", "1", "-3", "3", "2"}, {1, -3}, {0.9, -5}, {"1", "3", "1", "-5", "3", "2"}},
+        {913, {"1", "3", "1", "-3", "3", "2"}, {1, -3}, {3, -5}, {"1", "3", "3", "3", "3", "2"}},
+        {913, {"1", "3", "1", "-3", "3", "2"}, {1, -3}, {0.9, -5}, {"1", "3", "0.9", "3", "3", "2"}},
         {914,
          {"4", "0", "9", "20", "75", "3", "0"},
          {3, 2.4},
@@ -144,6 +154,7 @@ TEST_F(EllipseWindowTest, HandlesFollowTheMouseAsFarAsTheirTaskAllows) {
         }
         release(window, pixel(c.nach));
         EXPECT_EQ(pixel({}), (Pixel{300, 350}));
+        EXPECT_THAT(results_of(window), HasSubstr(c.zeigt));
         expect_texte(c.command, c.nachher);
     }
 }
@@ -182,13 +193,17 @@ TEST_F(EllipseWindowTest, ClicksStepTheGivenNumbersEvenPastTheLastEllipse) {
     EXPECT_THAT(results_of(window), HasSubstr("S1(3/0)"));
     expect_texte(910, {"2", "0", "1", "3"});
 
+    // A click moves one focus alone, and foci that differ in y are taken to lie above one another, on the
+    // vertical line through their midpoint.
     stelle(913, {"4", "0", "-4", "0", "0", "3"});
     click_number(window, NumberId(Objekt::f2, 1));
-    EXPECT_THAT(results_of(window), HasSubstr("F1(4/1)\nF2(-4/1)\n P(0/3)"));
+    EXPECT_THAT(results_of(window), HasSubstr("F1(4/0)\nF2(-4/1)\n P(0/3)"));
+    EXPECT_THAT(results_of(window), HasSubstr("Brennpunkte:\nF1(0/0)\nF2(0/1)\n"));
 
     stelle(913, {"1", "3", "1", "-3", "3", "2"});
     click_number(window, NumberId(Objekt::f1));
-    EXPECT_THAT(results_of(window), HasSubstr("F1(2/3)\nF2(2/-3)\n"));
+    EXPECT_THAT(results_of(window), HasSubstr("F1(2/3)\nF2(1/-3)\n"));
+    EXPECT_THAT(results_of(window), HasSubstr("Brennpunkte:\nF1(1.5/3)\nF2(1.5/-3)\n"));
 
     stelle(914, {"4", "0", "9", "20", "75", "3", "0"});
     click_number(window, NumberId(Objekt::p), Qt::RightButton);

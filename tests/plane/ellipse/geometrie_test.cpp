@@ -94,7 +94,7 @@ void expect_passend(Aufgabe aufgabe, const Gegeben& geg, const Ellipse& e) {
     } else {
         expect_tangente(e, geg.g);
     }
-    if (eine_von(ellipse_fp_zeichnen, ellipse_ftp_zeichnen, ellipse_ft_zeichnen)) {
+    if (eine_von(ellipse_ftp_zeichnen, ellipse_ft_zeichnen)) {
         expect_near(brennpunkte(e)[0], geg.f1);
     }
     if (eine_von(ellipse_mpq_zeichnen, ellipse_mat_zeichnen)) {
@@ -107,7 +107,12 @@ void expect_passend(Aufgabe aufgabe, const Gegeben& geg, const Ellipse& e) {
     } else if (aufgabe == ellipse_mpq_zeichnen) {
         expect_durch(e, geg.q);
     } else if (aufgabe == ellipse_fp_zeichnen) {
-        expect_near(brennpunkte(e)[1], geg.f2);
+        // Foci that differ in y are taken to lie above one another, on the vertical line through their
+        // midpoint.
+        const bool stehend = geg.f1.y != geg.f2.y;
+        const auto dorthin = [&](TPunkt2 f) { return stehend ? TPunkt2{(geg.f1.x + geg.f2.x) / 2, f.y} : f; };
+        expect_near(brennpunkte(e)[0], dorthin(geg.f1));
+        expect_near(brennpunkte(e)[1], dorthin(geg.f2));
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace lumarith::ellipse {
 
-/// Data for the task in which `zahl` has chosen every number.
+/// Data for the task in which `zahl` has chosen every number, as far as the mouse could lead to them.
 inline Gegeben gewuerfelt(Aufgabe aufgabe, const std::function<double()>& zahl) {
     using enum Objekt;
     Gegeben gegeben;
@@ -15,7 +15,7 @@ inline Gegeben gewuerfelt(Aufgabe aufgabe, const std::function<double()>& zahl) 
             *wert = zahl();
         }
     }
-    return angepasst(aufgabe, gegeben);
+    return gebunden(aufgabe, gegeben);
 }
 
 }  // namespace lumarith::ellipse
