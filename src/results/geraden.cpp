@@ -175,8 +175,8 @@ void ausgabe_punkt_gerade_gerade(Ausgabe aus, const Zustand& z) {
     // Lines that meet are 0 apart; for one line twice over the heading stands alone.
     if (lage_zweier_geraden(o.g1, o.g2) != GeradenLage::identisch) {
         aus.zahl(" d(g1,g2) = ", abstand_gerade_gerade(o.g1, o.g2));
+        aus.im_fenster().underline();
     }
-    aus.im_fenster().underline();
     aus.im_bericht().line_feed();
 }
 

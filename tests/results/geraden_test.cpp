@@ -311,7 +311,7 @@ TEST(ErgebnisseGeraden, OneLineGivenTwiceHasNoDistanceOfTheTwo) {
    Unendlich viele Geraden durch P treffen g1 und g2 ! ¦Ergebnisse:
    ------------------------------                      ¦Unendlich viele Geraden durch P treffen g1 und g2 !
    Abstand beider Geraden:                             ¦--------------------------------------------------
-   ------------------------------                      ¦Abstand beider Geraden:
+                                                       ¦Abstand beider Geraden:
                                                        ¦
 )");
 }
