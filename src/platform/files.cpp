@@ -1,18 +1,23 @@
 #include "platform/files.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <new>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
@@ -26,8 +31,8 @@ const char* const writing = "geschrieben";
 
 /// As many as the system follows before it reports a loop.
 constexpr int most_links = 40;
-/// How long a save waits for another one that writes the same file.
-constexpr auto patience = std::chrono::seconds(10);
+/// How long a save waits for another program that has locked the file, in all its tries.
+constexpr auto patience = std::chrono::seconds(1);
 constexpr auto pause = std::chrono::milliseconds(10);
 /// How often a file that is replaced while it is opened is looked for again.
 constexpr int most_tries = 10;
@@ -78,18 +83,11 @@ public:
     }
 
     int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0 || fd_ == AT_FDCWD; }
+    int release() { return std::exchange(fd_, -1); }
+    explicit operator bool() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;
-};
-
-/// A name within a folder that has been found: it stays the same folder while the path to it changes.
-struct Place {
-    Descriptor folder;
-    std::string name;
-    /// The folder as the user would name it.
-    QString folder_name;
 };
 
 std::string encoded(const QString& name) {
@@ -100,64 +98,85 @@ QString decoded(const std::string& name) {
     return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
-std::string read_link(const Place& link) {
+/// Empty if `path` is no link.
+std::optional<std::string> read_link(const std::string& path) {
     std::string target(PATH_MAX, '\0');
-    const ssize_t size = readlinkat(link.folder.get(), link.name.c_str(), target.data(), target.size());
+    const ssize_t size = readlink(path.c_str(), target.data(), target.size());
     if (size < 0 || static_cast<std::size_t>(size) == target.size()) {
-        return {};
+        return std::nullopt;
     }
     target.resize(static_cast<std::size_t>(size));
     return target;
 }
 
-/// Where `name` leads after its symbolic links. Throws FileError where that is no file, or would be a new one
-/// through a link: whoever made the link, the user did not choose where it points.
-std::pair<Place, std::optional<struct stat>> locate(const QString& name) {
-    std::string path = encoded(name);
-    Place place{Descriptor(AT_FDCWD), {}, QDir::currentPath()};
-    for (int links = 0;; ++links) {
-        const std::size_t slash = path.rfind('/');
-        const std::string folder =
-            slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
-        Place next{Descriptor(openat(place.folder.get(), folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
-                   slash == std::string::npos ? path : path.substr(slash + 1),
-                   {}};
-        struct stat status {};
-        const int error =
-            !next.folder ? errno
-            : next.name.empty()
-                ? EISDIR
-                : (fstatat(next.folder.get(), next.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ? 0
-                                                                                                    : errno);
-        next.folder_name = QDir::cleanPath(QDir(place.folder_name).filePath(decoded(folder)));
-        if (links > 0 && (error == ENOENT || error == ENOTDIR)) {
-            fail(name, writing,
-                 "Sie ist ein Verweis auf eine Datei, die nicht existiert:\n" +
-                     QDir(next.folder_name).filePath(decoded(next.name)));
-        }
-        if (error == ENOENT && next.folder) {
-            return {std::move(next), std::nullopt};
-        }
-        if (error != 0) {
-            fail(name, writing, reason(error));
-        }
-        if (!S_ISLNK(status.st_mode)) {
-            if (!S_ISREG(status.st_mode)) {
-                fail(name, writing, reason(EISDIR));
-            }
-            return {std::move(next), status};
-        }
-        path = read_link(next);
-        if (links == most_links || path.empty()) {
-            fail(name, writing, reason(path.empty() ? ENAMETOOLONG : ELOOP));
-        }
-        place = std::move(next);
-    }
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
 }
 
-/// Waits while another one holds the lock, but not for ever.
-bool lock(int fd) {
-    const auto until = std::chrono::steady_clock::now() + patience;
+/// Called where the system has found nothing under `name`. If that is a link, it is refused with the file
+/// where its chain ends: whoever made the link, the user did not choose where a new file would be made.
+void refuse_link_to_nothing(const QString& name) {
+    std::string path = encoded(QDir::current().absoluteFilePath(name));
+    for (int links = 0; links <= most_links; ++links) {
+        const auto target = read_link(path);
+        if (!target) {
+            if (links > 0 && (errno == ENOENT || errno == ENOTDIR)) {
+                fail(name, writing,
+                     "Sie ist ein Verweis auf eine Datei, die nicht existiert:\n" +
+                         QDir::cleanPath(decoded(path)));
+            }
+            return;
+        }
+        path = target->starts_with('/') ? *target : folder_of(path) + "/" + *target;
+    }
+    fail(name, writing, reason(ELOOP));
+}
+
+/// A name within a folder that has been found: it stays the same folder while the path to it changes.
+struct Place {
+    /// Readable where the folder is, so that it can be synced.
+    Descriptor folder;
+    std::string name;
+    /// The folder as the user would name it.
+    QString folder_name;
+};
+
+Place place_of(const std::string& path) {
+    const std::string folder = folder_of(path);
+    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened && errno == EACCES) {
+        opened = Descriptor(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    const std::size_t slash = path.rfind('/');
+    return {std::move(opened), slash == std::string::npos ? path : path.substr(slash + 1),
+            QDir::cleanPath(QDir::current().absoluteFilePath(decoded(folder)))};
+}
+
+/// Makes a wait visible, where there is a screen to show it on.
+class BusyCursor {
+public:
+    BusyCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (shown_) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    ~BusyCursor() {
+        if (shown_) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+
+private:
+    bool shown_;
+};
+
+/// Waits while another program holds a lock on the file, but only until then. Whoever may read the file may
+/// lock it, so that this must not take long.
+bool lock(int fd, std::chrono::steady_clock::time_point until) {
+    std::optional<BusyCursor> busy;
     while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             // A file system without locks is written all the same.
@@ -165,6 +184,9 @@ bool lock(int fd) {
         }
         if (std::chrono::steady_clock::now() > until) {
             return false;
+        }
+        if (!busy) {
+            busy.emplace();
         }
         std::this_thread::sleep_for(pause);
     }
@@ -179,53 +201,59 @@ struct Target {
     bool readable = false;
 };
 
-/// The file that `name` leads to, locked. If it does not exist, only the place where it would be.
+/// The file that `name` leads to, locked, where the system finds it: the system follows the links and judges
+/// them, as for any other program. If there is no file, only the place where it would be.
 Target open_target(const QString& name, int flags) {
+    const std::string path = encoded(name);
+    const auto until = std::chrono::steady_clock::now() + patience;
     for (int tries = 1;; ++tries) {
-        auto [place, status] = locate(name);
-        if (!status) {
-            return {std::move(place)};
-        }
-        // Not to block on a pipe that has taken the file's place meanwhile, nor to follow a link.
-        const int always = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags;
-        Descriptor file(openat(place.folder.get(), place.name.c_str(), O_RDWR | always));
-        Target target{std::move(place), std::move(file)};
+        // Not to block on a pipe.
+        const int always = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags;
+        Target target;
+        target.file = Descriptor(open(path.c_str(), O_RDWR | always));
         target.readable = static_cast<bool>(target.file);
         if (!target.file && errno == EACCES) {
-            target.file =
-                Descriptor(openat(target.place.folder.get(), target.place.name.c_str(), O_WRONLY | always));
+            target.file = Descriptor(open(path.c_str(), O_WRONLY | always));
         }
         if (!target.file) {
-            if ((errno == ELOOP || errno == ENOENT) && tries < most_tries) {
-                continue;
+            const int error = errno;
+            if (error != ENOENT && error != ENOTDIR) {
+                fail(name, writing, reason(error));
             }
-            fail(name, writing, reason(errno));
+            refuse_link_to_nothing(name);
+            target.place = place_of(path);
+            if (!target.place.folder) {
+                fail(name, writing, reason(errno));
+            }
+            return target;
         }
-        if (!lock(target.file.get())) {
-            fail(name, writing, reason(EWOULDBLOCK));
-        }
-        // Another one may have replaced the file while this one waited for the lock.
-        struct stat now {};
         if (fstat(target.file.get(), &target.status) != 0 || !S_ISREG(target.status.st_mode)) {
             fail(name, writing, reason(EISDIR));
         }
-        const bool still_there =
+        if (!lock(target.file.get(), until)) {
+            fail(name, writing, reason(EWOULDBLOCK));
+        }
+        // Where the system found the file. Another program may have replaced it while this one waited.
+        const auto found = read_link("/proc/self/fd/" + std::to_string(target.file.get()));
+        target.place = place_of(found.value_or(path));
+        struct stat now {};
+        if (target.place.folder &&
             fstatat(target.place.folder.get(), target.place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-            now.st_dev == target.status.st_dev && now.st_ino == target.status.st_ino;
-        if (still_there || tries == most_tries) {
+            now.st_dev == target.status.st_dev && now.st_ino == target.status.st_ino) {
             return target;
+        }
+        if (tries == most_tries) {
+            fail(name, writing, reason(EWOULDBLOCK));
         }
     }
 }
 
-/// Writes all, however often the system takes only a part. Counts what it wrote in `written`.
-bool write_all(int fd, std::string_view bytes, std::size_t& written, std::optional<off_t> at = std::nullopt) {
+/// Writes all where the file stands, however often the system takes only a part. Counts what it wrote in
+/// `written`.
+bool write_all(int fd, std::string_view bytes, std::size_t& written) {
     written = 0;
     while (written < bytes.size()) {
-        const char* const from = bytes.data() + written;
-        const std::size_t size = bytes.size() - written;
-        const ssize_t done =
-            at ? pwrite(fd, from, size, *at + static_cast<off_t>(written)) : write(fd, from, size);
+        const ssize_t done = write(fd, bytes.data() + written, bytes.size() - written);
         if (done < 0 && errno == EINTR) {
             continue;
         }
@@ -237,16 +265,23 @@ bool write_all(int fd, std::string_view bytes, std::size_t& written, std::option
     return true;
 }
 
+bool write_all(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    return write_all(fd, bytes, written);
+}
+
 /// Replaces the content of `to` with the first `size` bytes of `from`.
 bool copy_content(int from, int to, off_t size) {
+    if (lseek(to, 0, SEEK_SET) != 0) {
+        return false;
+    }
     std::string buffer(chunk, '\0');
     for (off_t at = 0; at < size;) {
         const ssize_t read = pread(from, buffer.data(), std::min<off_t>(size - at, chunk), at);
-        std::size_t written = 0;
         if (read < 0 && errno == EINTR) {
             continue;
         }
-        if (read <= 0 || !write_all(to, std::string_view(buffer.data(), read), written, at)) {
+        if (read <= 0 || !write_all(to, std::string_view(buffer.data(), read))) {
             return false;
         }
         at += read;
@@ -254,14 +289,62 @@ bool copy_content(int from, int to, off_t size) {
     return ftruncate(to, size) == 0 && fsync(to) == 0;
 }
 
-/// A new hidden file beside the target. It is removed with this, unless it has taken the target's place or
-/// is kept.
+/// The names of the extended attributes of a file, ACLs among them.
+std::vector<std::string> attributes(int fd) {
+    const ssize_t size = flistxattr(fd, nullptr, 0);
+    std::string names(std::max<ssize_t>(size, 0), '\0');
+    const ssize_t read = size > 0 ? flistxattr(fd, names.data(), names.size()) : 0;
+    std::vector<std::string> split;
+    for (std::string_view rest(names.data(), std::max<ssize_t>(read, 0)); !rest.empty();) {
+        const std::size_t end = rest.find('\0');
+        split.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return split;
+}
+
+const char* const access_acl = "system.posix_acl_access";
+
+/// The rights that a new file would be made with, as a mode: where the folder has a default ACL, that ACL
+/// decides instead of the umask.
+mode_t rights_of_a_new_file(const Place& place) {
+    constexpr mode_t asked = 0666;
+    std::array<char, 4 + 8 * 64> acl{};
+    const ssize_t size = fgetxattr(place.folder.get(), "system.posix_acl_default", acl.data(), acl.size());
+    if (size < 4) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return asked & ~mask;
+    }
+    // A version of four bytes, then entries of a tag and rights of two bytes each and an id of four.
+    const auto word = [&](std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(acl[at]) |
+                                     static_cast<unsigned char>(acl[at + 1]) << 8U);
+    };
+    unsigned owner = 0;
+    unsigned group = 0;
+    unsigned other = 0;
+    std::optional<unsigned> mask;
+    for (std::size_t at = 4; at + 8 <= static_cast<std::size_t>(size); at += 8) {
+        switch (word(at)) {
+            case 0x01: owner = word(at + 2); break;
+            case 0x04: group = word(at + 2); break;
+            case 0x10: mask = word(at + 2); break;
+            case 0x20: other = word(at + 2); break;
+            default: break;
+        }
+    }
+    return asked & (owner << 6U | mask.value_or(group) << 3U | other);
+}
+
+/// A new hidden file beside the target, which only its maker can open. It is removed with this, unless it has
+/// taken the target's place or is kept.
 class Draft {
 public:
     Draft(const Place& place, const QString& name) : place_(place) {
         name_ = ".lumarith-" + std::to_string(QRandomGenerator::global()->generate64());
         file_ = Descriptor(openat(place.folder.get(), name_.c_str(),
-                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!file_) {
             fail(name, writing, reason(errno));
         }
@@ -277,13 +360,20 @@ public:
     int get() const { return file_.get(); }
     QString shown_name() const { return QDir(place_.folder_name).filePath(decoded(name_)); }
 
-    bool rename() {
-        if (fsync(file_.get()) != 0 ||
-            renameat(place_.folder.get(), name_.c_str(), place_.folder.get(), place_.name.c_str()) != 0) {
+    /// Takes the target's name, or a new one's only if that has not appeared meanwhile. Errors in errno.
+    bool rename(bool replacing) {
+        if (fsync(file_.get()) != 0) {
+            return false;
+        }
+        const int folder = place_.folder.get();
+        const char* const target = place_.name.c_str();
+        if (renameat2(folder, name_.c_str(), folder, target, replacing ? 0 : RENAME_NOREPLACE) != 0 &&
+            (errno != EINVAL || renameat(folder, name_.c_str(), folder, target) != 0)) {
             return false;
         }
         name_.clear();
-        return true;
+        // Else a crash could take the new name away again, after the save was reported done.
+        return fsync(folder) == 0 || errno == EBADF || errno == EINVAL;
     }
     void keep() { name_.clear(); }
 
@@ -293,41 +383,63 @@ private:
     Descriptor file_;
 };
 
-/// Gives the draft the owner, group and rights of the file, if the user may. A file of other names must stay,
-/// or they would keep the old content.
-bool takes_over(const Draft& draft, const struct stat& file) {
+/// Whether a new file could have all the rights of `target`, so that replacing it opens it to nobody. Set-id
+/// bits, ACLs and other attributes, other names and another owner cannot be taken over.
+bool can_be_replaced(const Target& target, const Draft& draft) {
+    const struct stat& file = target.status;
+    if (file.st_nlink > 1 || file.st_uid != geteuid() || (file.st_mode & 07000) != 0) {
+        return false;
+    }
+    const auto own = attributes(draft.get());
+    for (const std::string& attribute : attributes(target.file.get())) {
+        if (attribute == access_acl || std::find(own.begin(), own.end(), attribute) == own.end()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Gives the complete draft the rights that the file it replaces had, or that a new one would have. False if
+/// the system would not.
+bool give_rights(const Draft& draft, const Target& target) {
     struct stat own {};
-    if (file.st_nlink > 1 || fstat(draft.get(), &own) != 0) {
+    if (fstat(draft.get(), &own) != 0) {
         return false;
     }
-    if ((own.st_uid != file.st_uid || own.st_gid != file.st_gid) &&
-        fchown(draft.get(), file.st_uid, file.st_gid) != 0) {
+    if (target.file && own.st_gid != target.status.st_gid &&
+        fchown(draft.get(), -1, target.status.st_gid) != 0) {
         return false;
     }
-    return fchmod(draft.get(), file.st_mode & 07777) == 0;
+    // A folder's default ACL, which the draft has taken, is not the file's.
+    if (target.file && fremovexattr(draft.get(), access_acl) != 0 && errno != ENODATA && errno != ENOTSUP) {
+        return false;
+    }
+    const mode_t mode = target.file ? target.status.st_mode & 07777 : rights_of_a_new_file(target.place);
+    return fchmod(draft.get(), mode) == 0 && fstat(draft.get(), &own) == 0 && (own.st_mode & 07777) == mode &&
+           (!target.file || (own.st_uid == target.status.st_uid && own.st_gid == target.status.st_gid));
 }
 
 /// As an editor does, with a copy of the old content in the draft until the new one is written.
 void write_in_place(const QString& name, const Target& target, Draft& draft, std::string_view bytes) {
     const off_t old_size = target.status.st_size;
     const int file = target.file.get();
-    if (!target.readable) {
+    if (!target.readable || fchmod(draft.get(), 0600) != 0) {
         fail(name, writing, reason(EACCES));
     }
     if (!copy_content(file, draft.get(), old_size)) {
         fail(name, writing, reason(errno));
     }
-    std::size_t written = 0;
-    if (write_all(file, bytes, written, 0) && ftruncate(file, static_cast<off_t>(bytes.size())) == 0 &&
-        fsync(file) == 0) {
+    if (lseek(file, 0, SEEK_SET) == 0 && write_all(file, bytes) &&
+        ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && fsync(file) == 0) {
         return;
     }
     const QString why = reason(errno);
     if (copy_content(draft.get(), file, old_size)) {
         fail(name, writing, why);
     }
+    const QString copy = draft.shown_name();
     draft.keep();
-    fail(name, writing, why + "\nIhr alter Inhalt steht in\n" + draft.shown_name());
+    fail(name, writing, why + "\nIhr alter Inhalt steht in\n" + copy);
 }
 
 /// Whether the last line of the file has no end. A file that cannot be read is taken to have one.
@@ -337,22 +449,35 @@ bool ends_open(const Target& target) {
            pread(target.file.get(), &last, 1, target.status.st_size - 1) == 1 && last != '\n';
 }
 
-void open(QFile& file, QIODevice::OpenMode mode, const char* action) {
-    // A pipe or a device could block for ever, or be replaced by a file.
-    const QFileInfo info(file);
-    if (info.exists() && !info.isFile()) {
-        fail(file.fileName(), action, reason(EISDIR));
+/// Opens a file to be read without waiting for the writer of a pipe, and refuses all but a file.
+void open_to_read(QFile& file, const QString& name) {
+    if (name.startsWith(':')) {
+        // One of the program's own, which Qt keeps in memory.
+        file.setFileName(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            fail(name, reading, reason(ENOENT));
+        }
+        return;
     }
-    if (!file.open(mode | QIODevice::Unbuffered)) {
-        fail(file.fileName(), action, reason(errno));
+    Descriptor opened(open(encoded(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!opened) {
+        fail(name, reading, reason(errno));
     }
+    if (fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        fail(name, reading, reason(EISDIR));
+    }
+    if (!file.open(opened.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        fail(name, reading, reason(errno));
+    }
+    opened.release();
 }
 
 }  // namespace
 
 std::string read_file(const QString& name, std::size_t most) {
-    QFile file(name);
-    open(file, QIODevice::ReadOnly, reading);
+    QFile file;
+    open_to_read(file, name);
     try {
         std::string bytes(std::min(most, static_cast<std::size_t>(file.size())), '\0');
         const qint64 size = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -375,13 +500,30 @@ std::optional<std::string> try_read_file(const QString& name, std::size_t most) 
 }
 
 void replace_file(const QString& name, std::string_view bytes) {
-    const Target target = open_target(name, 0);
-    Draft draft(target.place, name);
-    std::size_t written = 0;
-    if (target.file && !takes_over(draft, target.status)) {
-        write_in_place(name, target, draft, bytes);
-    } else if (!write_all(draft.get(), bytes, written) || !draft.rename()) {
-        fail(name, writing, reason(errno));
+    for (int tries = 1;; ++tries) {
+        const Target target = open_target(name, 0);
+        Draft draft(target.place, name);
+        if (target.file && !can_be_replaced(target, draft)) {
+            write_in_place(name, target, draft, bytes);
+            return;
+        }
+        if (!write_all(draft.get(), bytes)) {
+            fail(name, writing, reason(errno));
+        }
+        if (!give_rights(draft, target)) {
+            if (!target.file) {
+                fail(name, writing, reason(errno));
+            }
+            write_in_place(name, target, draft, bytes);
+            return;
+        }
+        if (draft.rename(static_cast<bool>(target.file))) {
+            return;
+        }
+        // A file that has appeared meanwhile is replaced as one that was there.
+        if (errno != EEXIST || tries == most_tries) {
+            fail(name, writing, reason(errno));
+        }
     }
 }
 
@@ -421,8 +563,8 @@ void check_temporary_room(std::string_view bytes) {
 
 FileLines::FileLines(const QString& name, std::size_t most_bytes, std::size_t most_lines,
                      const std::function<void(std::string_view)>& each)
-    : file_(std::make_unique<QFile>(name)) {
-    open(*file_, QIODevice::ReadOnly, reading);
+    : file_(std::make_unique<QFile>()) {
+    open_to_read(*file_, name);
     try {
         std::string buffer(chunk, '\0');
         // The start of the line that is being read, as much of it as can be shown and one byte more.
@@ -467,7 +609,8 @@ FileLines::FileLines(const QString& name, std::size_t most_bytes, std::size_t mo
     } catch (const std::bad_alloc&) {
         fail(name, reading, reason(ENOMEM));
     }
-    cut_ = static_cast<std::size_t>(end_) >= most_bytes || size_ >= most_lines;
+    // Only what is left unread makes the file too long.
+    cut_ = file_->size() > end_;
 }
 
 FileLines::FileLines(FileLines&&) noexcept = default;
