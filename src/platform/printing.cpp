@@ -1,6 +1,7 @@
 #include "platform/printing.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include <QBuffer>
@@ -126,13 +127,18 @@ void Printing::run(const PrintJob& job, const Sheets& sheets) {
     if (!ask_ok_cancel(owner_, {"Drucken", job.question})) {
         return;
     }
-    reporting_errors(owner_, [&] {
-        if (printer().outputFormat() == QPrinter::PdfFormat) {
-            print_to_file(qt(job.title), sheets);
-        } else {
-            print_to_printer(qt(job.title), sheets);
-        }
-    });
+    try {
+        reporting_errors(owner_, [&] {
+            if (printer().outputFormat() == QPrinter::PdfFormat) {
+                print_to_file(qt(job.title), sheets);
+            } else {
+                print_to_printer(qt(job.title), sheets);
+            }
+        });
+    } catch (const std::bad_alloc&) {
+        // A PDF is made in memory, and a large one may not fit.
+        show_error(owner_, {"Drucken", "Der Arbeitsspeicher reicht nicht."});
+    }
 }
 
 void Printing::print_to_file(const QString& title, const Sheets& sheets) {
