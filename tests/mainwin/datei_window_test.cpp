@@ -1,5 +1,6 @@
 #include <fstream>
 #include <map>
+#include <new>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,20 +134,69 @@ TEST_F(DateiTest, AnyFileIsListedLineByLine) {
     for (int i = 0; i < 1000; ++i) {
         every_byte += static_cast<char>(i % 256 == '\n' ? 0 : i);
     }
-    std::ofstream("liste.txt") << "H\xF6he\r\n\r\na\tb\n" << every_byte << "\nohne Ende";
+    std::ofstream("liste.txt") << "H\xF6he\r\n\r\na\tb\n"
+                               << every_byte << "\n"
+                               << std::string(40, '\t') << "Ende\nohne Ende";
     expect_file_dialog("Daten lesen", "liste.txt");
     expect_dialog("Dateiausgabe", [](QDialog& dialog) {
-        const QAbstractItemModel& rows = *dialog.findChild<QListView*>()->model();
+        const QListView& list = *dialog.findChild<QListView*>();
+        const QAbstractItemModel& rows = *list.model();
         const auto row = [&](int i) { return rows.index(i, 0).data().toString(); };
-        EXPECT_EQ(rows.rowCount(), 5);
+        EXPECT_EQ(rows.rowCount(), 6);
         EXPECT_EQ(row(0), "Höhe");
         EXPECT_EQ(row(1), "");
         EXPECT_EQ(row(2), "a       b");
         EXPECT_EQ(row(3).size(), 255 + 6);  // its one tab is seven blanks wide
-        EXPECT_EQ(row(4), "ohne Ende");
+        EXPECT_EQ(row(4), QString(40 * 8, ' ') + "Ende");
+        EXPECT_EQ(row(5), "ohne Ende");
+        // Every row fits into the width that the list is given, the widest one too.
+        const int width = rows.index(0, 0).data(Qt::SizeHintRole).toSize().width();
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            EXPECT_GE(width, list.fontMetrics().horizontalAdvance(row(i))) << i;
+        }
         QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
     });
     choose(window, cm_daten_lesen);
+}
+
+TEST_F(DateiTest, AFileIsTooLongOnlyBeyondTheBoundsOfTheListing) {
+    // The number of rows, and the last one.
+    using Ends = std::pair<int, std::string>;
+    const std::string too_long = "(Die Datei ist zu lang und wird nur bis hier gezeigt.)";
+    const auto listed = [&](const std::string& name) {
+        Ends ends;
+        expect_file_dialog("Daten lesen", name);
+        expect_dialog("Dateiausgabe", [&](QDialog& dialog) {
+            const QAbstractItemModel& rows = *dialog.findChild<QListView*>()->model();
+            ends = {rows.rowCount(), rows.index(rows.rowCount() - 1, 0).data().toString().toStdString()};
+            dialog.close();
+        });
+        choose(window, cm_daten_lesen);
+        return ends;
+    };
+    // A million lines, with and without an end to the last, and one more.
+    std::string lines;
+    for (int i = 1; i <= 1'000'000; ++i) {
+        lines += std::to_string(i) + "\r\n";
+    }
+    std::ofstream("million.txt", std::ios::binary) << lines;
+    EXPECT_EQ(listed("million.txt"), Ends(1'000'000, "1000000"));
+    std::ofstream("ohne Ende.txt", std::ios::binary) << lines.substr(0, lines.size() - 2);
+    EXPECT_EQ(listed("ohne Ende.txt"), Ends(1'000'000, "1000000"));
+    std::ofstream("mehr.txt", std::ios::binary) << lines << "1000001";
+    EXPECT_EQ(listed("mehr.txt"), Ends(1'000'001, too_long));
+
+    // 128 MiB in lines of 1 KiB, and one byte more.
+    const std::string line = std::string(1022, 'x') + "\r\n";
+    {
+        std::ofstream file("gross.txt", std::ios::binary);
+        for (int i = 0; i < 128 * 1024; ++i) {
+            file << line;
+        }
+    }
+    EXPECT_EQ(listed("gross.txt"), Ends(131'072, std::string(255, 'x')));
+    std::ofstream("gross.txt", std::ios::binary | std::ios::app) << "y";
+    EXPECT_EQ(listed("gross.txt"), Ends(131'073, too_long));
 }
 
 const std::string pdf_caption = "In PDF-Datei drucken";
@@ -244,13 +294,12 @@ TEST_F(DruckTest, ASaveThroughALinkGoesOnlyToAFileThatExists) {
     }
     const std::string refusal =
         "kann nicht geschrieben werden:\nSie ist ein Verweis auf eine Datei, die nicht existiert:\n";
-    expect_file_dialog(save_caption, "bericht.txt");
-    expect_box("Dateifehler !", "bericht.txt\n" + refusal);
-    choose(window, cm_daten_speichern);
+    save("bericht.txt", QMessageBox::No, "bericht.txt\n" + refusal);
     expect_box("Dateifehler !", "LUMARITH.INI\n" + refusal);
     choose(window, cm_einstellungen_speichern);
     expect_box("Drucken", "drucken ?");
     expect_file_dialog(pdf_caption, "bild.pdf");
+    expect_box("Achtung", replace_question, QMessageBox::Yes);
     expect_box("Dateifehler !", "bild.pdf\n" + refusal);
     choose(window, cm_drucke_zeichnung);
     EXPECT_EQ(QDir("fremd").entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -267,6 +316,80 @@ TEST_F(DruckTest, ASaveThroughALinkGoesOnlyToAFileThatExists) {
     EXPECT_THAT(content("fremd/bild.pdf"), StartsWith("%PDF"));
     EXPECT_TRUE(QFileInfo("bericht.txt").isSymLink());
     EXPECT_TRUE(QFileInfo("bild.pdf").isSymLink());
+}
+
+/// While it lives, the system follows a link in a folder that all may write only for its owner or the
+/// folder's. Skips where the system cannot do this.
+class ProtectedLinks {
+public:
+    ProtectedLinks() {
+        std::ifstream("/proc/sys/fs/protected_symlinks") >> old_;
+        if (old_ != 1) {
+            std::ofstream("/proc/sys/fs/protected_symlinks") << 1;
+        }
+        std::ifstream("/proc/sys/fs/protected_symlinks") >> on_;
+    }
+    ~ProtectedLinks() {
+        if (old_ != 1 && on_ == 1) {
+            std::ofstream("/proc/sys/fs/protected_symlinks") << old_;
+        }
+    }
+    bool on() const { return on_ == 1; }
+
+private:
+    int old_ = -1;
+    int on_ = -1;
+};
+
+TEST_F(DruckTest, ALinkOfAnotherUserInASharedFolderIsAskedAboutAndRefusedAsTheSystemDoes) {
+    const ProtectedLinks protection;
+    if (geteuid() != 0 || !protection.on()) {
+        GTEST_SKIP() << "The protection of links in shared folders needs root to turn it on, and a link of "
+                        "another user needs root to make.";
+    }
+    // The pupil's own files, and a folder of the class in which another user has left links to them.
+    ASSERT_TRUE(QDir().mkdir("privat"));
+    ASSERT_TRUE(QDir().mkdir("klasse"));
+    ASSERT_EQ(chmod("klasse", 01777), 0);
+    for (const std::string name : {"bericht.txt", "LUMARITH.INI", "bild.pdf"}) {
+        std::ofstream("privat/" + name) << "Hausaufgabe";
+        ASSERT_EQ(chmod(("privat/" + name).c_str(), 0600), 0);
+        const std::string link = "klasse/" + name;
+        ASSERT_EQ(symlink(QDir().absoluteFilePath(qt("privat/" + name)).toStdString().c_str(), link.c_str()),
+                  0);
+        ASSERT_EQ(lchown(link.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_TRUE(QDir::setCurrent("klasse"));
+    const std::string refusal = "kann nicht geschrieben werden:\nDie Berechtigung fehlt.";
+    save("bericht.txt", QMessageBox::Yes, "bericht.txt\n" + refusal);
+    save("bericht.txt", QMessageBox::No, "bericht.txt\n" + refusal);
+    expect_box("Dateifehler !", "LUMARITH.INI\n" + refusal);
+    choose(window, cm_einstellungen_speichern);
+    expect_box("Drucken", "drucken ?");
+    expect_file_dialog(pdf_caption, "bild.pdf");
+    expect_box("Achtung", replace_question, QMessageBox::Yes);
+    expect_box("Dateifehler !", "bild.pdf\n" + refusal);
+    choose(window, cm_drucke_zeichnung);
+    ASSERT_TRUE(QDir::setCurrent(".."));
+    for (const std::string name : {"bericht.txt", "LUMARITH.INI", "bild.pdf"}) {
+        EXPECT_EQ(content("privat/" + name), "Hausaufgabe") << name;
+        EXPECT_TRUE(QFileInfo(qt("klasse/" + name)).isSymLink()) << name;
+    }
+    EXPECT_EQ(QDir("klasse")
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .size(),
+              3);
+}
+
+TEST_F(DruckTest, ALackOfMemoryIsReported) {
+    Printing printing(window);
+    expect_set_up("bild.pdf");
+    printing.set_up();
+    expect_box("Drucken", "?");
+    expect_box("Drucken", "Der Arbeitsspeicher reicht nicht.");
+    printing.print(
+        {"Screendump", "?"}, [](int) -> Drawing { throw std::bad_alloc(); }, set_color_print());
+    EXPECT_FALSE(QFileInfo::exists("bild.pdf"));
 }
 
 TEST_F(DruckTest, ADrawingPrintsTheSameFromAnyWindowWithLabelsThatCanBeRead) {

@@ -298,15 +298,22 @@ TEST_F(FilesTest, TheLinesOfAFileAreThoseThatItsTextSplitsInto) {
     }
     text += "ohne Ende";
     write("zeilen.txt", text);
-    for (const auto& [most_bytes, most_lines] : std::vector<std::pair<std::size_t, std::size_t>>{
-             {1 << 30, 1 << 30}, {200'000, 1 << 30}, {1 << 30, 100}}) {
+    const std::size_t all_lines = split_lines(text, 1 << 30).size();
+    // Bounds beyond the file, within it, and exactly at its end.
+    for (const auto& [most_bytes, most_lines] :
+         std::vector<std::pair<std::size_t, std::size_t>>{{1 << 30, 1 << 30},
+                                                          {200'000, 1 << 30},
+                                                          {1 << 30, 100},
+                                                          {text.size(), all_lines},
+                                                          {text.size() - 1, all_lines},
+                                                          {text.size(), all_lines - 1}}) {
         std::vector<std::string> handed;
         const FileLines file("zeilen.txt", most_bytes, most_lines,
                              [&](std::string_view line) { handed.emplace_back(line); });
         const std::vector<std::string_view> lines =
             split_lines(std::string_view(text).substr(0, most_bytes), most_lines);
         ASSERT_EQ(file.size(), lines.size()) << most_bytes;
-        EXPECT_EQ(file.cut(), most_bytes < text.size() || most_lines < lines.size() + 1) << most_bytes;
+        EXPECT_EQ(file.cut(), most_bytes < text.size() || most_lines < all_lines) << most_bytes;
         for (const std::size_t i : {std::size_t{0}, file.size() - 1}) {
             EXPECT_EQ(file[i], lines[i]) << i;
         }
