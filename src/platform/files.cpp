@@ -227,11 +227,12 @@ Target open_target(const QString& name, int flags) {
             }
             return target;
         }
-        if (fstat(target.file.get(), &target.status) != 0 || !S_ISREG(target.status.st_mode)) {
-            fail(name, writing, reason(EISDIR));
-        }
         if (!lock(target.file.get(), until)) {
             fail(name, writing, reason(EWOULDBLOCK));
+        }
+        // As it is once no other one writes it.
+        if (fstat(target.file.get(), &target.status) != 0 || !S_ISREG(target.status.st_mode)) {
+            fail(name, writing, reason(EISDIR));
         }
         // Where the system found the file. Another program may have replaced it while this one waited.
         const auto found = read_link("/proc/self/fd/" + std::to_string(target.file.get()));
