@@ -1,18 +1,27 @@
 #include "platform/files.h"
 
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <future>
 #include <grp.h>
+#include <map>
+#include <set>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gmock/gmock.h>
 
@@ -79,6 +88,41 @@ int fails_with(const std::function<void()>& work, const std::string& part) {
         return std::string(error.what()).find(part) != std::string::npos ? 0 : 2;
     }
 }
+
+/// In a child: `act` runs each time a write fails for the limit of a file's size, before the write returns.
+void on_file_too_big(void (*act)(int)) {
+    struct sigaction action {};
+    action.sa_handler = act;
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
+/// In a child that root has made: it goes on as a user without any rights of its own.
+bool as_nobody() {
+    const gid_t nobody = 65534;
+    return geteuid() != 0 || (setgroups(1, &nobody) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
+                              setresuid(nobody, nobody, nobody) == 0);
+}
+
+/// Swaps what two names stand for, again and again while it lives, as a program might that races a save.
+class Swaps {
+public:
+    Swaps(const std::string& one, const std::string& other)
+        : thread_([this, one, other] {
+              while (!stop_) {
+                  renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+              }
+          }) {}
+    Swaps(const Swaps&) = delete;
+    Swaps& operator=(const Swaps&) = delete;
+    ~Swaps() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
 
 using FilesTest = WindowTest;
 
@@ -178,6 +222,36 @@ TEST_F(FilesTest, AFailedAppendRemovesOnlyWhatItWrote) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(content("bericht.txt") == expected);
     EXPECT_EQ(entries(), QStringList{"bericht.txt"});
+
+    // Under a limit that lets a part through, after which another program appends a line: both stay.
+    write("bericht.txt", "alt\r\n");
+    static int ask[2];
+    static int answer[2];
+    ASSERT_EQ(pipe(ask), 0);
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        char asked = 0;
+        read(ask[0], &asked, 1);
+        const int file = open("bericht.txt", O_WRONLY | O_APPEND);
+        _exit(::write(file, "fremd\r\n", 7) == 7 && ::write(answer[1], "!", 1) == 1 ? 0 : 1);
+    }
+    EXPECT_EQ(in_child([&] {
+                  limit(RLIMIT_FSIZE, 20);
+                  on_file_too_big([](int) {
+                      const int error = errno;
+                      char answered = 0;
+                      if (::write(ask[1], "?", 1) == 1) {
+                          read(answer[0], &answered, 1);
+                      }
+                      errno = error;
+                  });
+                  return fails_with([&] { append_to_file("bericht.txt", report); },
+                                    "Die Datei würde zu groß.\nEin Teil davon steht schon in der Datei.");
+              }),
+              0);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(content("bericht.txt"), "alt\r\n" + report.substr(0, 15) + "fremd\r\n");
 }
 
 TEST_F(FilesTest, AnAppendWaitsForAnotherOneAndThenStartsANewLine) {
@@ -283,6 +357,310 @@ TEST_F(FilesTest, AFileOfAnotherOwnerIsWrittenInPlaceForAMemberOfItsGroup) {
     EXPECT_EQ(after.st_gid, klasse);
     EXPECT_EQ(after.st_mode & 07777, 0664);
     EXPECT_EQ(entries("klasse"), QStringList{"bericht.txt"});
+}
+
+TEST_F(FilesTest, AFileThatMayBeWrittenButNotReadIsAppendedToAndReplacedButNotCopied) {
+    // The user's own exercise book, which only the user may write.
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_TRUE(QDir().mkdir("heft"));
+    write("heft/bericht.txt", "alt\r\n");
+    write("heft/zwei.txt", "alt\r\n");
+    ASSERT_EQ(link("heft/zwei.txt", "heft/zweiter Name.txt"), 0);
+    for (const char* name : {"heft", "heft/bericht.txt", "heft/zwei.txt"}) {
+        ASSERT_EQ(chown(name, geteuid() == 0 ? 65534 : -1, geteuid() == 0 ? 65534 : -1), 0);
+    }
+    ASSERT_EQ(chmod("heft/bericht.txt", 0200), 0);
+    ASSERT_EQ(chmod("heft/zwei.txt", 0200), 0);
+    EXPECT_EQ(in_child([] {
+                  if (!as_nobody()) {
+                      return 3;
+                  }
+                  append_to_file("heft/bericht.txt", "dazu\r\n");
+                  append_to_file("heft/zwei.txt", "dazu\r\n");
+                  replace_file("heft/bericht.txt", "neu\r\n");
+                  // Without a copy of the old text, a failure could leave neither.
+                  return fails_with([] { replace_file("heft/zwei.txt", "neu\r\n"); },
+                                    "zwei.txt\nkann nicht geschrieben werden:\nDie Berechtigung fehlt.");
+              }),
+              0);
+    EXPECT_EQ(content("heft/bericht.txt"), "neu\r\n");
+    EXPECT_EQ(content("heft/zweiter Name.txt"), "alt\r\ndazu\r\n");
+    EXPECT_EQ(status("heft/bericht.txt").st_mode & 07777, 0200);
+    EXPECT_EQ(entries("heft").size(), 3);
+}
+
+TEST_F(FilesTest, NoDraftOrCopyCanBeOpenedByOthers) {
+    // 0600 files, one of them with a second name, and one new, all of some size, so that their drafts and
+    // copies are seen by a watcher of the folder while they exist.
+    const std::string large(20 << 20, 'x');
+    write("privat.txt", "alt");
+    write("zwei.txt", "alt");
+    ASSERT_EQ(chmod("privat.txt", 0600), 0);
+    ASSERT_EQ(chmod("zwei.txt", 0600), 0);
+    ASSERT_EQ(link("zwei.txt", "zweiter Name.txt"), 0);
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, ".", IN_CREATE), 0);
+    std::atomic<bool> done = false;
+    std::vector<mode_t> seen;
+    std::thread watcher([&] {
+        alignas(inotify_event) char events[4096];
+        while (!done) {
+            const ssize_t size = read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                struct stat draft {};
+                if (std::string_view(event->name).starts_with(".lumarith-") &&
+                    stat(event->name, &draft) == 0) {
+                    seen.push_back(draft.st_mode & 07777);
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    });
+    replace_file("privat.txt", large);
+    replace_file("zwei.txt", large);
+    replace_file("neu.txt", large);
+    done = true;
+    watcher.join();
+    close(watch);
+    EXPECT_EQ(seen, std::vector<mode_t>(3, 0600));
+    EXPECT_EQ(content("zweiter Name.txt"), large);
+}
+
+TEST_F(FilesTest, AWriteInPlaceThatFailsNamesTheCopyWithTheOldText) {
+    write("bericht.txt", "bisher");
+    ASSERT_EQ(link("bericht.txt", "zweiter Name.txt"), 0);
+    int message[2];
+    ASSERT_EQ(pipe(message), 0);
+    EXPECT_EQ(in_child([&] {
+                  limit(RLIMIT_FSIZE, 50);
+                  // The new text fails at the limit, and then no byte more may be written.
+                  on_file_too_big([](int) {
+                      const int error = errno;
+                      limit(RLIMIT_FSIZE, 0);
+                      errno = error;
+                  });
+                  try {
+                      replace_file("bericht.txt", std::string(100, 'x'));
+                  } catch (const FileError& error) {
+                      ::write(message[1], error.what(), std::strlen(error.what()));
+                      return 0;
+                  }
+                  return 1;
+              }),
+              0);
+    close(message[1]);
+    std::string text(4096, '\0');
+    text.resize(static_cast<std::size_t>(std::max<ssize_t>(read(message[0], text.data(), text.size()), 0)));
+    close(message[0]);
+    const std::string start = "Die Datei würde zu groß.\nIhr alter Inhalt steht in\n";
+    ASSERT_THAT(text, HasSubstr(start));
+    const std::string copy = text.substr(text.find(start) + start.size());
+    EXPECT_EQ(QFileInfo(qt(copy)).absolutePath(), QDir::current().absolutePath());
+    EXPECT_THAT(copy, HasSubstr("/.lumarith-"));
+    EXPECT_EQ(content(copy), "bisher");
+    EXPECT_EQ(status(copy).st_mode & 07777, 0600);
+}
+
+/// The rights of a file: owner, group, mode, ACL and the names of its extended attributes.
+std::tuple<uid_t, gid_t, mode_t, std::string, std::string> rights(const std::string& name) {
+    const struct stat file = status(name);
+    std::string acl(1024, '\0');
+    acl.resize(
+        std::max<ssize_t>(getxattr(name.c_str(), "system.posix_acl_access", acl.data(), acl.size()), 0));
+    std::string names(1024, '\0');
+    names.resize(std::max<ssize_t>(listxattr(name.c_str(), names.data(), names.size()), 0));
+    return {file.st_uid, file.st_gid, file.st_mode & 07777, acl, names};
+}
+
+bool run(const std::string& command) {
+    return std::system((command + " 2>/dev/null").c_str()) == 0;
+}
+
+TEST_F(FilesTest, AfterAReplaceNobodyMayDoWhatTheyMayNotBefore) {
+    ASSERT_EQ(chmod(".", 0755), 0);
+    write("probe.txt", "");
+    if (!run("setfacl -m u:65534:r probe.txt")) {
+        GTEST_SKIP() << "setfacl is missing, or the file system of the temporary folder takes no ACLs.";
+    }
+    ASSERT_TRUE(QDir().mkdir("vorgabe"));
+    write("vorgabe/alt.txt", "alt");
+    // The file, and how its rights are set.
+    for (const auto& [name, set] : std::vector<std::pair<std::string, std::function<bool()>>>{
+             {"verwehrt.txt",
+              [] {
+                  return run(
+                      "chgrp 65534 verwehrt.txt && chmod 0640 verwehrt.txt && setfacl -m u:65534:--- "
+                      "verwehrt.txt");
+              }},
+             {"erlaubt.txt",
+              [] { return run("chmod 0600 erlaubt.txt && setfacl -m u:65534:rw erlaubt.txt"); }},
+             {"setgid.txt", [] { return chmod("setgid.txt", 02755) == 0; }},
+             {"merkmal.txt", [] { return setxattr("merkmal.txt", "user.farbe", "rot", 3, 0) == 0; }},
+             {"vorgabe/alt.txt", [] { return run("setfacl -d -m u:65534:rw vorgabe"); }}}) {
+        write(name, "alt");
+        ASSERT_TRUE(set()) << name;
+        const auto before = rights(name);
+        replace_file(qt(name), "neu");
+        EXPECT_EQ(content(name), "neu") << name;
+        EXPECT_EQ(rights(name), before) << name;
+    }
+    // Nor after one that is written by a user in the file's group.
+    EXPECT_EQ(in_child([] {
+                  if (!as_nobody()) {
+                      return 3;
+                  }
+                  const bool refused = open("verwehrt.txt", O_RDONLY) < 0 && errno == EACCES;
+                  return refused && open("erlaubt.txt", O_WRONLY) >= 0 ? 0 : 1;
+              }),
+              0);
+
+    // A new file in a folder of a default ACL has the rights that the system gives any new file there.
+    replace_file("vorgabe/neu.txt", "neu");
+    close(open("vorgabe/offen.txt", O_WRONLY | O_CREAT | O_EXCL, 0666));
+    EXPECT_EQ(rights("vorgabe/neu.txt"), rights("vorgabe/offen.txt"));
+    EXPECT_NE(std::get<3>(rights("vorgabe/neu.txt")), "");
+}
+
+TEST_F(FilesTest, ASaveWaitsForALockOnlyASecondAndNeverWritesAFileThatHasLostItsName) {
+    write("bericht.txt", "alt\r\n");
+    const std::string busy =
+        "bericht.txt\nkann nicht geschrieben werden:\nEin anderes Programm schreibt sie gerade.";
+    // A reader that keeps its lock.
+    int hold[2];
+    int locked[2];
+    ASSERT_EQ(pipe(hold), 0);
+    ASSERT_EQ(pipe(locked), 0);
+    const pid_t reader = fork();
+    if (reader == 0) {
+        close(hold[1]);
+        const int file = open("bericht.txt", O_RDONLY);
+        flock(file, LOCK_SH);
+        ::write(locked[1], "!", 1);
+        char byte = 0;
+        read(hold[0], &byte, 1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(locked[0], &byte, 1), 1);
+    for (const auto save : {&append_to_file, &replace_file}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([save] { save("bericht.txt", "neu\r\n"); },
+                    testing::ThrowsMessage<FileError>(HasSubstr(busy)));
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GT(waited, std::chrono::milliseconds(900));
+        EXPECT_LT(waited, std::chrono::seconds(3));
+    }
+    close(hold[1]);
+    waitpid(reader, nullptr, 0);
+    EXPECT_EQ(content("bericht.txt"), "alt\r\n");
+
+    // Another program that puts a new file of its own, locked, in the place of the one that it has locked,
+    // and only then lets that go.
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t renamer = fork();
+    if (renamer == 0) {
+        close(stop[1]);
+        fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        int held = -1;
+        for (int i = 0; read(stop[0], &byte, 1) < 0; ++i) {
+            const std::string next = "neu" + std::to_string(i);
+            const int file = open(next.c_str(), O_WRONLY | O_CREAT, 0644);
+            flock(file, LOCK_EX);
+            rename(next.c_str(), "bericht.txt");
+            if (held < 0) {
+                ::write(locked[1], "!", 1);
+            }
+            close(held);
+            held = file;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        _exit(0);
+    }
+    close(stop[0]);
+    ASSERT_EQ(read(locked[0], &byte, 1), 1);
+    EXPECT_THAT([] { append_to_file("bericht.txt", "neu\r\n"); },
+                testing::ThrowsMessage<FileError>(HasSubstr(busy)));
+    close(stop[1]);
+    waitpid(renamer, nullptr, 0);
+    EXPECT_EQ(content("bericht.txt"), "");
+}
+
+TEST_F(FilesTest, TwoThatAppendAtOnceLoseNothing) {
+    // One appends lines with their end and the other without, so that each must see where the other stopped.
+    write("bericht.txt", "");
+    std::vector<pid_t> writers;
+    for (const std::string report : {"eins\r\n", "zwei"}) {
+        writers.push_back(fork());
+        if (writers.back() == 0) {
+            for (int i = 0; i < 1000; ++i) {
+                if (fails_with([&] { append_to_file("bericht.txt", report); }, "") != 1) {
+                    _exit(1);
+                }
+            }
+            _exit(0);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    const std::string all = content("bericht.txt");
+    std::map<std::string, int> lines;
+    for (const std::string_view line : split_lines(all, 1 << 30)) {
+        ++lines[std::string(line)];
+    }
+    EXPECT_EQ(lines, (std::map<std::string, int>{{"eins", 1000}, {"zwei", 1000}}));
+}
+
+TEST_F(FilesTest, APipeOrALoopThatTakesAFilesPlaceMeanwhileHangsNothing) {
+    ASSERT_EQ(symlink("kreis2", "kreis1"), 0);
+    ASSERT_EQ(symlink("kreis1", "kreis2"), 0);
+    EXPECT_THAT([] { replace_file("kreis1", "neu"); },
+                testing::ThrowsMessage<FileError>(HasSubstr("Ihre Verweise führen im Kreis.")));
+
+    write("liste.txt", "Zeile\r\n");
+    ASSERT_EQ(mkfifo("rohr", 0600), 0);
+    // A link that leads to nothing, and then in a circle.
+    ASSERT_EQ(symlink("weiter", "kette.txt"), 0);
+    ASSERT_EQ(symlink("nichts", "weiter"), 0);
+    ASSERT_EQ(symlink("kette.txt", "zurueck"), 0);
+    EXPECT_EQ(in_child([] {
+                  alarm(60);
+                  const auto refusal = [](const std::function<void()>& work) -> std::string {
+                      try {
+                          work();
+                          return {};
+                      } catch (const FileError& error) {
+                          const std::string text = error.what();
+                          return text.substr(text.rfind('\n') + 1);
+                      }
+                  };
+                  // Read, or refused as no file; refused as a link to nothing, or as a circle.
+                  std::set<std::string> outcomes;
+                  {
+                      const Swaps pipe("liste.txt", "rohr");
+                      const Swaps circle("weiter", "zurueck");
+                      for (int i = 0; i < 20'000; ++i) {
+                          outcomes.insert("lesen: " + refusal([] { read_file("liste.txt", 100); }));
+                          outcomes.insert("schreiben: " + refusal([] { replace_file("kette.txt", "neu"); }));
+                      }
+                  }
+                  for (const std::string& outcome : outcomes) {
+                      std::cerr << outcome << '\n';
+                  }
+                  return outcomes ==
+                                 std::set<std::string>{
+                                     "lesen: ", "lesen: Sie ist keine gewöhnliche Datei.",
+                                     "schreiben: " + QDir::current().filePath("nichts").toStdString(),
+                                     "schreiben: Ihre Verweise führen im Kreis."}
+                             ? 0
+                             : 1;
+              }),
+              0);
 }
 
 TEST_F(FilesTest, TheLinesOfAFileAreThoseThatItsTextSplitsInto) {
