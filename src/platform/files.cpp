@@ -384,11 +384,11 @@ private:
     Descriptor file_;
 };
 
-/// Whether a new file could have all the rights of `target`, so that replacing it opens it to nobody. Set-id
-/// bits, ACLs and other attributes, other names and another owner cannot be taken over.
+/// Whether a new file could have all the rights of `target`, so that replacing it opens it to nobody: not
+/// where it has other names, or an ACL or another attribute that a new file does not get. Whether the system
+/// lets the draft have its owner, group and mode is seen when the draft is given them.
 bool can_be_replaced(const Target& target, const Draft& draft) {
-    const struct stat& file = target.status;
-    if (file.st_nlink > 1 || file.st_uid != geteuid() || (file.st_mode & 07000) != 0) {
+    if (target.status.st_nlink > 1) {
         return false;
     }
     const auto own = attributes(draft.get());
@@ -401,7 +401,8 @@ bool can_be_replaced(const Target& target, const Draft& draft) {
 }
 
 /// Gives the complete draft the rights that the file it replaces had, or that a new one would have. False if
-/// the system would not.
+/// the system would not take them all: another owner, a group of which the user is no member, or set-id bits
+/// that the system drops.
 bool give_rights(const Draft& draft, const Target& target) {
     struct stat own {};
     if (fstat(draft.get(), &own) != 0) {

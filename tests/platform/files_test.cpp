@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <grp.h>
@@ -498,7 +499,8 @@ TEST_F(FilesTest, AfterAReplaceNobodyMayDoWhatTheyMayNotBefore) {
               [] { return run("chmod 0600 erlaubt.txt && setfacl -m u:65534:rw erlaubt.txt"); }},
              {"setgid.txt", [] { return chmod("setgid.txt", 02755) == 0; }},
              {"merkmal.txt", [] { return setxattr("merkmal.txt", "user.farbe", "rot", 3, 0) == 0; }},
-             {"vorgabe/alt.txt", [] { return run("setfacl -d -m u:65534:rw vorgabe"); }}}) {
+             {"vorgabe/alt.txt", [] { return run("setfacl -d -m u:65534:rw vorgabe"); }},
+             {"vorgabe/eigen.txt", [] { return run("setfacl -m u:65534:r vorgabe/eigen.txt"); }}}) {
         write(name, "alt");
         ASSERT_TRUE(set()) << name;
         const auto before = rights(name);
@@ -595,10 +597,14 @@ TEST_F(FilesTest, TwoThatAppendAtOnceLoseNothing) {
     for (const std::string report : {"eins\r\n", "zwei"}) {
         writers.push_back(fork());
         if (writers.back() == 0) {
-            for (int i = 0; i < 1000; ++i) {
-                if (fails_with([&] { append_to_file("bericht.txt", report); }, "") != 1) {
+            // Where the other one holds the lock too long, as on a busy machine, the user tries again.
+            for (int done = 0; done < 1000;) {
+                const int failed = fails_with([&] { append_to_file("bericht.txt", report); },
+                                              "Ein anderes Programm schreibt sie gerade.");
+                if (failed == 2) {
                     _exit(1);
                 }
+                done += failed;
             }
             _exit(0);
         }
@@ -628,39 +634,52 @@ TEST_F(FilesTest, APipeOrALoopThatTakesAFilesPlaceMeanwhileHangsNothing) {
     ASSERT_EQ(symlink("weiter", "kette.txt"), 0);
     ASSERT_EQ(symlink("nichts", "weiter"), 0);
     ASSERT_EQ(symlink("kette.txt", "zurueck"), 0);
-    EXPECT_EQ(in_child([] {
-                  alarm(60);
-                  const auto refusal = [](const std::function<void()>& work) -> std::string {
-                      try {
-                          work();
-                          return {};
-                      } catch (const FileError& error) {
-                          const std::string text = error.what();
-                          return text.substr(text.rfind('\n') + 1);
-                      }
-                  };
-                  // Read, or refused as no file; refused as a link to nothing, or as a circle.
-                  std::set<std::string> outcomes;
-                  {
-                      const Swaps pipe("liste.txt", "rohr");
-                      const Swaps circle("weiter", "zurueck");
-                      for (int i = 0; i < 20'000; ++i) {
-                          outcomes.insert("lesen: " + refusal([] { read_file("liste.txt", 100); }));
-                          outcomes.insert("schreiben: " + refusal([] { replace_file("kette.txt", "neu"); }));
-                      }
-                  }
-                  for (const std::string& outcome : outcomes) {
-                      std::cerr << outcome << '\n';
-                  }
-                  return outcomes ==
-                                 std::set<std::string>{
-                                     "lesen: ", "lesen: Sie ist keine gewöhnliche Datei.",
-                                     "schreiben: " + QDir::current().filePath("nichts").toStdString(),
-                                     "schreiben: Ihre Verweise führen im Kreis."}
-                             ? 0
-                             : 1;
-              }),
-              0);
+    // 142 if it hangs.
+    const int outcome = in_child([] {
+        alarm(30);
+        const auto refusal = [](const std::function<void()>& work) -> std::string {
+            try {
+                work();
+                return {};
+            } catch (const FileError& error) {
+                const std::string text = error.what();
+                return text.substr(text.rfind('\n') + 1);
+            }
+        };
+        // Read, or refused as no file; refused as a link to nothing, or as a circle.
+        std::set<std::string> outcomes;
+        {
+            const Swaps pipe("liste.txt", "rohr");
+            const Swaps circle("weiter", "zurueck");
+            for (int i = 0; i < 20'000; ++i) {
+                outcomes.insert("lesen: " + refusal([] { read_file("liste.txt", 100); }));
+                outcomes.insert("schreiben: " + refusal([] { replace_file("kette.txt", "neu"); }));
+            }
+        }
+        // A circle that closes once the system has found nothing, and stays while the refusal is
+        // worded.
+        for (int i = 0; i < 5000; ++i) {
+            if (std::filesystem::read_symlink("weiter") != "nichts") {
+                renameat2(AT_FDCWD, "weiter", AT_FDCWD, "zurueck", RENAME_EXCHANGE);
+            }
+            std::thread circle([i] {
+                // A little later each time.
+                for (int wait = 0; wait < i % 100 * 20; ++wait) {
+                    std::atomic_signal_fence(std::memory_order_seq_cst);
+                }
+                renameat2(AT_FDCWD, "weiter", AT_FDCWD, "zurueck", RENAME_EXCHANGE);
+            });
+            outcomes.insert("schreiben: " + refusal([] { replace_file("kette.txt", "neu"); }));
+            circle.join();
+        }
+        return outcomes ==
+                       std::set<std::string>{"lesen: ", "lesen: Sie ist keine gewöhnliche Datei.",
+                                             "schreiben: " + QDir::current().filePath("nichts").toStdString(),
+                                             "schreiben: Ihre Verweise führen im Kreis."}
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST_F(FilesTest, TheLinesOfAFileAreThoseThatItsTextSplitsInto) {
