@@ -24,10 +24,10 @@ std::string read_file(const QString& name, std::size_t most);
 /// The same, but empty if the file cannot be read.
 std::optional<std::string> try_read_file(const QString& name, std::size_t most);
 
-// These two either write all, or leave the file as it was and throw FileError. A symbolic link is followed to
-// the file it names, but not to one that does not exist. A file is replaced by a new one, unless that could
-// not take over its owner, group and rights or the file has other names: then it is written in place. Another
-// Lumarith that writes the same file meanwhile waits.
+// These two either write all, or leave the file as it was and throw FileError. The system follows a symbolic
+// link as far as it allows, but a link to a file that does not exist is refused. A file is replaced by a new
+// one only where that can have the same rights, no fewer and no more, and the file has no other names; else
+// it is written in place. A save waits about a second for another program that has locked the file.
 void replace_file(const QString& name, std::string_view bytes);
 /// Starts a new line first if the last one has no end.
 void append_to_file(const QString& name, std::string_view bytes);
