@@ -12,15 +12,25 @@ inline bool ist_rauschen(double wert, double groesse) {
     return std::abs(wert) <= rauschgrenze * groesse;
 }
 
-/// Numbers typed with as many decimals as a field holds, the cosine and sine of a rotation say, are off by
-/// about this share of their size. Where such numbers decide what a map of the plane is, a result within this
-/// share of the size of its terms counts as 0, and one within this much of 1 or -1 as that: a rotation typed
-/// so is a rotation, and a reflection a reflection.
+/// A number typed with as many decimals as a field holds, the cosine or sine of an angle say, is off by up to
+/// half a unit in its last place: 5e-9 with the eight decimals that a field holds for a positive number below
+/// 1, 5e-8 with the seven that it holds for a negative one typed with its leading 0. Where such numbers
+/// decide what a map of the plane is, a determinant or an eigenvalue within this much of 0, 1 or -1 counts as
+/// that. This catches only what is rounded closely enough: of the rotations by whole degrees typed with eight
+/// decimals, some have a determinant just outside, and with seven decimals most do. Those keep the name that
+/// their numbers give, a rotation with a stretch say, with the decimals that show it.
 inline constexpr double eingabegrenze = 1e-8;
 
 /// `ziel` where `wert` lies within `eingabegrenze` of it.
 inline double eingerastet(double wert, double ziel) {
     return std::abs(wert - ziel) <= eingabegrenze ? ziel : wert;
+}
+
+/// The rule for typed numbers where two products are compared, as in a determinant a·d - b·c: they are equal
+/// where they differ by no more than `eingabegrenze` of their size. Each product counts as it is, so that one
+/// with a factor of exactly 0 is exactly 0, and equals no other.
+inline bool gleich_wie_getippt(double produkt, double anderes) {
+    return std::abs(produkt - anderes) <= eingabegrenze * (std::abs(produkt) + std::abs(anderes));
 }
 
 /// A number that remembers the size of the terms it was computed from, so that a whole formula can be asked
@@ -30,7 +40,8 @@ public:
     Term(double gegeben = 0) : wert_(gegeben), groesse_(std::abs(gegeben)) {}
 
     bool ist_null() const { return ist_rauschen(wert_, groesse_); }
-    /// Also zero where typed numbers are: within `eingabegrenze` of the size of its terms.
+    /// Also zero where typed numbers are: within `eingabegrenze` of the size of its terms. For a sum of typed
+    /// numbers; a difference of products asks `gleich_wie_getippt`.
     bool ist_eingabe_null() const { return std::abs(wert_) <= eingabegrenze * groesse_; }
     /// Exactly 0 where the value is only noise.
     double wert() const { return ist_null() ? 0 : wert_; }

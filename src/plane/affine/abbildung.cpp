@@ -18,11 +18,13 @@ Abbildung auf_dreieck(TPunkt2 p, TPunkt2 q, TPunkt2 r) {
 }  // namespace
 
 bool Abbildung::regulaer() const {
-    return !null_wie_getippt(*this, [](const Abbildung& abb) { return abb.determinante(); });
+    const Term det = determinante();
+    return !det.ist_null() && (std::abs(det.wert()) > eingabegrenze ||
+                               !gleich_wie_getippt(a1.wert() * b2.wert(), a2.wert() * b1.wert()));
 }
 
-double Abbildung::flaechenfaktor() const {
-    return regulaer() ? eingerastet(std::abs(determinante().wert()), 1) : 0;
+bool parallel_wie_getippt(TPunkt2 v, TPunkt2 r) {
+    return ist_rauschen(kreuz(v, r), laenge(v) * laenge(r)) || gleich_wie_getippt(v.x * r.y, v.y * r.x);
 }
 
 TPunkt2 Abbildung::operator()(TPunkt2 p) const {

@@ -16,11 +16,9 @@ struct Abbildung {
     TMatrix m() const { return {a1.wert(), a2.wert(), b1.wert(), b2.wert()}; }
     TTrans t() const { return {t1.wert(), t2.wert()}; }
     Term determinante() const { return a1 * b2 - a2 * b1; }
-    /// A determinant within `eingabegrenze` of the size of its products is 0.
+    /// A determinant is 0 where it is within `eingabegrenze` of 0 and also of the size of its products, so
+    /// that a map of small numbers is regular. Eigenvalues, name, inverse and image areas all ask this.
     bool regulaer() const;
-    /// By how much areas grow: 0 for a singular map, and 1 for one that typed numbers cannot tell from an
-    /// area-preserving one.
-    double flaechenfaktor() const;
     Abbildung ohne_verschiebung() const { return {a1, a2, b1, b2}; }
     /// The same numbers, as if they had been typed.
     Abbildung wie_getippt() const {
@@ -37,6 +35,9 @@ template <class Formel>
 bool null_wie_getippt(const Abbildung& abb, Formel formel) {
     return formel(abb).ist_null() || formel(abb.wie_getippt()).ist_eingabe_null();
 }
+
+/// Is `v` a multiple of `r` as far as typed numbers tell, or but for rounding noise?
+bool parallel_wie_getippt(TPunkt2 v, TPunkt2 r);
 
 Abbildung verschiebung(TTrans t);
 Abbildung zentrische_streckung(TPunkt2 f, double k);

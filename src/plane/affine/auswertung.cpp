@@ -2,6 +2,7 @@
 
 #include "core/lesbar.h"
 #include "plane/affine/eigenschaften.h"
+#include "plane/affine/eigenwerte.h"
 #include "plane/affine/farben.h"
 #include "plane/affine/klick.h"
 
@@ -77,7 +78,7 @@ void dreieck(Schreiber& aus, const Abbildung& abb, const Dreieck& abc, bool wink
     aus.leerzeile(1);
     aus.zeile("Dreiecksdaten:");
     aus.text("Fläche:A =" + zstr(dreiecks_flaeche(abc)), urbildfarbe);
-    aus.text("BildFl:A`=" + zstr(abb.flaechenfaktor() * dreiecks_flaeche(abc)), bildfarbe);
+    aus.text("BildFl:A`=" + zstr(eigen_werte_vekt(abb).flaechenfaktor * dreiecks_flaeche(abc)), bildfarbe);
     aus.underline();
 }
 
@@ -98,7 +99,8 @@ void bildkreis(Schreiber& aus, const Abbildung& abb, const TKreis2& kreis, const
     aus.text(" r = " + zahl_text(kreis.r, NumberId(Objekt::radius)), urbildfarbe);
     aus.zeile(" ");
     aus.text(" Kreisfläche: A = " + zstr(kreis_flaeche(kreis.r)), urbildfarbe);
-    aus.text(" BildKreisfl: A`= " + zstr(abb.flaechenfaktor() * kreis_flaeche(kreis.r)), bildfarbe);
+    aus.text(" BildKreisfl: A`= " + zstr(eigen_werte_vekt(abb).flaechenfaktor * kreis_flaeche(kreis.r)),
+             bildfarbe);
     aus.underline();
 }
 

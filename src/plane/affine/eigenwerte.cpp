@@ -46,21 +46,26 @@ std::optional<double> abstand_von_eins(const Abbildung& abb) {
     return q == 0 ? 0 : f / q;
 }
 
-/// The eigenvalue beside the one that is taken for 1: what is left of their sum.
-double neben_eins(const Abbildung& abb) {
-    return (abb.a1 + abb.b2 - 1).wert() - abstand_von_eins(abb).value_or(0);
+/// Is an eigenvalue within `eingabegrenze` of 1, or 1 but for rounding noise? Then M - E counts as singular.
+bool hat_eigenwert_eins(const Abbildung& abb) {
+    const auto abstand = abstand_von_eins(abb);
+    return abstand && std::abs(*abstand) <= eingabegrenze;
 }
 
-}  // namespace
+/// How far the eigenvalue beside the one that is taken for 1 lies above 1: what is left of their sum. Each
+/// entry less 1 is exact, so that the sum does not round it.
+double neben_eins(const Abbildung& abb) {
+    return ((abb.a1 - 1) + (abb.b2 - 1)).wert() - abstand_von_eins(abb).value_or(0);
+}
 
-Eigenwerte eigen_werte_vekt(const Abbildung& abb) {
+/// The eigenvalues as `det` and typed numbers give them, without the area factor.
+Eigenwerte eigenwerte(const Abbildung& abb, double det) {
     const Term mitte = (abb.a1 + abb.b2) / 2;
-    // A map that typed numbers cannot tell from a singular one has the eigenvalue 0.
-    const double det = abb.regulaer() ? abb.determinante().wert() : 0;
     // Asked first, so that the eigenvalues cannot disagree with the fixed points. Whether the other one is 1
     // or -1 as well, typed numbers tell as well as they tell the first.
     if (hat_eigenwert_eins(abb)) {
-        const double anderer = det == 0 ? 0 : eingerastet(eingerastet(neben_eins(abb), 1), -1);
+        const double rest = neben_eins(abb);
+        const double anderer = det == 0 ? 0 : std::abs(rest) <= eingabegrenze ? 1 : eingerastet(1 + rest, -1);
         return anderer == 1 ? doppelt(abb, 1) : verschieden(abb, 1, anderer, std::abs((mitte - 1).wert()));
     }
     const double d = det == 0 ? mitte.wert() * mitte.wert() : diskriminante(abb).wert();
@@ -77,9 +82,20 @@ Eigenwerte eigen_werte_vekt(const Abbildung& abb) {
     return k == anderer ? doppelt(abb, k) : verschieden(abb, k, anderer, w);
 }
 
-bool hat_eigenwert_eins(const Abbildung& abb) {
-    const auto abstand = abstand_von_eins(abb);
-    return abstand && std::abs(*abstand) <= eingabegrenze;
+}  // namespace
+
+Eigenwerte eigen_werte_vekt(const Abbildung& abb) {
+    // A map that typed numbers cannot tell from a singular one has the eigenvalue 0.
+    const double det = abb.regulaer() ? abb.determinante().wert() : 0;
+    Eigenwerte e = eigenwerte(abb, det);
+    if (e.fall == Eigenfall::kein_wert) {
+        e.flaechenfaktor = eingerastet(det, 1);
+    } else {
+        e.flaechenfaktor = std::abs(e.k1 * e.k2);
+        e.eingerastet = !(Term(e.k1) + e.k2 - abb.a1 - abb.b2).ist_null() ||
+                        !(Term(e.k1) * e.k2 - abb.determinante()).ist_null();
+    }
+    return e;
 }
 
 Term fixdeterminante(const Abbildung& abb) {

@@ -48,10 +48,9 @@ struct Klassifikation : Eigenwerte {
     std::optional<TGeradeXyd> fixgerade1;
     std::optional<TGeradeXyd> fixgerade2;
     std::optional<Drehdaten> drehung;
-
-    /// For a map with the eigenvalue 1: the direction of its axis, and that in which points move.
-    TPunkt2 achse() const { return k1 == 1 ? v1 : v2; }
-    TPunkt2 richtung() const { return k2 == 1 ? v1 : v2; }
+    /// Where there is no fixed point: the shift in the axes `v1` and `v2`, with 0 for a part that typed
+    /// numbers cannot tell from 0.
+    TTrans schub;
 };
 
 Klassifikation klassifiziere(const Abbildung& abb);
