@@ -23,6 +23,23 @@ TEST(Zahltext, ANumberShowsThreeDecimalsAndNoNoise) {
     EXPECT_EQ(zstr(std::numeric_limits<double>::max()).size(), 309U);
 }
 
+// Two numbers said to differ get the fewest decimals from three on that tell them apart, down to the product
+// of two of the smallest numbers that can be given.
+TEST(Zahltext, TwoNumbersThatDifferLookDifferent) {
+    const struct {
+        double a, b;
+        int stellen;
+    } faelle[] = {
+        {1, 2, 3},           {1.0001, 1, 4},      {0.99999998, 1, 8},        {-0.999999995, -1, 9},
+        {1e-15, 0, 15},      {1e-30, 0, 30},      {3e-30, 2e-30, 30},        {0.5e-36, 0, 36},
+        {1e15, 1e15 + 1, 3}, {2.0001, 2.0004, 4}, {1.00000000000001, 1, 14},
+    };
+    for (const auto& [a, b, stellen] : faelle) {
+        EXPECT_EQ(stellen_fuer_unterschied(a, b), stellen) << a << " " << b;
+        EXPECT_NE(zstr(a, stellen), zstr(b, stellen)) << a << " " << b;
+    }
+}
+
 TEST(Zahltext, AFieldKeepsTheSizeOfALongNumber) {
     EXPECT_EQ(feldtext(1234567.891), "1234567.89");
     EXPECT_EQ(feldtext(-123456789.6), "-123456790");

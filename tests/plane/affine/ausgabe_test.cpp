@@ -1,5 +1,6 @@
 #include "plane/affine/ausgabe.h"
 
+#include <algorithm>
 #include <numbers>
 #include <random>
 
@@ -329,6 +330,120 @@ TEST(AffinAusgabe, RotationsAndReflectionsTypedWithAnyDecimalsAgreeWithTheirNumb
                 }
             }
         }
+    }
+}
+
+/// A map with the point (2/1), a triangle of area 3 and the preimage of (4/5), with its normal form and
+/// inverse.
+AffZustand mit_allem(const Abbildung& abb) {
+    AffZustand aff = mit(abb);
+    aff.punkt = {2, 1};
+    aff.punkt_abbilden = true;
+    aff.dreieck = Dreieck{{{0, 0}, {3, 0}, {0, 2}}};
+    aff.bild_punkt = TPunkt2{4, 5};
+    aff.optionen.normal_form_zeigen = aff.optionen.inverse_abb_zeigen = true;
+    return aff;
+}
+
+// Whether a determinant is 0 or 1, whether an eigenvalue is 1 or -1 and whether the shift can be undone is
+// decided once, and name, eigenvalues, fixed set, image area, inverse and normal form all follow it.
+TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
+    const struct {
+        Abbildung abb;
+        std::vector<std::string> fenster, datei;
+    } faelle[] = {
+        // x' = x + 3 leaves no point in place, however little y' depends on x.
+        {{1, 1e-10, 0, 1, 3, -3},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 2e-8, 0, 1, 3, -3}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
+        {{1, 0, 1e-8, 1, 3, -3}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
+        {{1, 5e-8, 0, 1, 0.5, 2}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
+        {{1, 0, 0, 2, 1e-9, 1},
+         {"Geg: SCHUBPARALLELSTRECKUNG:",
+          "|          1|\nx`= |   |*x + |           |\n    |0 1|     |0.000000001|"},
+         {"|0 1|     |0.000000001|"}},
+        // An eigenvalue 2e-8 from 1 is not 1, and the shift along the axis stays.
+        {{1, 0, 0, 0.99999998, 2, 0},
+         {"Geg: SCHUBPARALLELSTRECKUNG:", "k2=0.99999998\n", "Es ex. kein Fixpunkt !"},
+         {"S c h u b p a r a l l e l s t r e c k u n g:"}},
+        {{1, 0, 0, 1.00000002, 0, 0.5},
+         {"Geg: PARALLELSTRECKUNG:", "k1=1.00000002\n", "Es ex. eine Fixpunktgerade:"},
+         {"P a r a l l e l s t r e c k u n g:", "Es existiert eine Fixpunktgerade:"}},
+        {{1.00000002, 0, 0, 1, 2e-8, 0},
+         {"Geg: PARALLELSTRECKUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x = -1."},
+         {"Es existiert eine Fixpunktgerade:"}},
+        // Determinants of 1e-7 and 5e-8 are not 0, nor is the eigenvalue that is their fifth.
+        {{1, 2, 2, 4.0000001},
+         {"Geg: EULER-AFFINITÄT !", "k2=0.00000002\n", "a(-1): x`="},
+         {"E u l e r  -  A f f i n i t ä t !", "a(-1): x`="}},
+        {{1, 2, 2, 4.00000005}, {"Geg: EULER-AFFINITÄT !", "k2=0.00000001\n", "a(-1): x`="}, {"a(-1): x`="}},
+        // One of 1e-9 is, and then nothing is shown that only a regular map has.
+        {{1, 2, 2, 4.000000001},
+         {"k2=0\n", "BildFl:A`=0\n", "A`(4/5) <-- \nInverse Abbildungsgln.:\n---"},
+         {"k2=0\n", "BildFl:A`=0\n", "Inverse Abbildungsgleichung:\n---"}},
+        {{0.00001, 0, 0, 0.00001}, {"Geg: ZENTRISCHE STRECKUNG:", "k1=0.00001\n"}, {"k1=0.00001\n"}},
+        // An eigenvalue that is taken for -1, the second of two, keeps areas as -1 does.
+        {{2, 0, 0, -0.999999995},
+         {"Geg: EULER-AFFINITÄT !", "k1=2\n", "k2=-1\n", "BildFl:A`=6\n"},
+         {"k2=-1\n", "BildFl:A`=6\n"}},
+        {{1, 0, 0, -0.999999995},
+         {"Geg: SCHRÄGSPIEGELUNG:", "k2=-1\n", "BildFl:A`=3\n"},
+         {"S c h r ä g s p i e g e l u n g:", "BildFl:A`=3\n"}},
+        // A reflection in a line that the shift, typed across it, moves off the origin.
+        {{0.5, 0.8660254, 0.8660254, -0.5, -0.5, 0.8660254},
+         {"Geg: SCHRÄGSPIEGELUNG:", "Es ex. eine Fixpunktgerade:", "k2=-1\n"},
+         {"S c h r ä g s p i e g e l u n g:"}},
+        // A glide reflection typed with eight decimals: the shift runs along the axis, through the origin.
+        {{-0.85304111, 0.52184371, 0.52184371, 0.85304111, 0.27107092, 0.96255938},
+         {"Geg: SCHUBSPIEGELUNG:", "Fixgerade: -7.102x +2y = 0\n",
+          "    |1  0|     |0.271|\nx`= |    |*x + |     |\n    |0 -1|     |    0|\n"},
+         {"A f f i n e   S c h u b s p i e g e l u n g:", "-7.102x +2y = 0\n"}},
+        // Its shift runs along the axis of the eigenvalue 1, as far as typed numbers tell, and so does the
+        // line.
+        {{1.25, -0.4330127, -0.4330127, 1.75, 0.8660254, 0.5},
+         {"Geg: SCHUBPARALLELSTRECKUNG:", "Fixgerade: 0.577x +-1.y = 0\n",
+          "    |2. 0|     |    0|\nx`= |    |*x + |     |\n    | 0 1|     |0.866|\n"},
+         {"0.577x +-1.y = 0\n"}},
+        // A small shear and a small shift are not rounded away in the normal form.
+        {{1, 0, 0.0001, 1},
+         {"Geg: SCHERUNG:", "    |1 0.0001|     |0|\nx`= |        |*x + | |\n"},
+         {"|1 0.0001|"}},
+        {{1, 0, 0, 2, 0.0001, 0},
+         {"Geg: SCHUBPARALLELSTRECKUNG:",
+          "    |2 0|     |     0|\nx`= |   |*x + |      |\n    |0 1|     |0.0001|\n"},
+         {"|0 1|     |0.0001|"}},
+    };
+    for (const auto& [abb, fenster, datei] : faelle) {
+        SCOPED_TRACE(fenster.front());
+        const std::string seite = ergebnisse(mit_allem(abb)).str();
+        const std::string bericht = save_aff_daten(mit_allem(abb)).str();
+        for (const std::string& text : fenster) {
+            EXPECT_THAT(seite, HasSubstr(text));
+        }
+        for (const std::string& text : datei) {
+            EXPECT_THAT(bericht, HasSubstr(text));
+        }
+        // Nothing needs ten decimals where none was typed with more than eight.
+        const auto wert = [](const Term& w) { return w.wert(); };
+        const std::array werte{wert(abb.a1), wert(abb.a2), wert(abb.b1),
+                               wert(abb.b2), wert(abb.t1), wert(abb.t2)};
+        if (std::ranges::all_of(werte, [](double w) { return gerundet(w, 8) == w; })) {
+            EXPECT_THAT(seite, Not(testing::ContainsRegex("[0-9][.][0-9]{10}")));
+        }
+    }
+}
+
+// 0.99999999 lies just 1e-8 from 1. Whichever it is taken for, the point, the area and the name agree.
+TEST(AffinAusgabe, AnEigenvalueAtTheEdgeOfTheToleranceIsOneThingThroughout) {
+    const std::string seite = ergebnisse(mit_allem({0.99999999, 0, 0, 1})).str();
+    if (seite.find("IDENTITÄT") != std::string::npos) {
+        EXPECT_THAT(seite, HasSubstr("A(2/1) --> A`(2/1)\n"));
+        EXPECT_THAT(seite, HasSubstr("BildFl:A`=3\n"));
+    } else {
+        EXPECT_THAT(seite, HasSubstr("k2=0.99999999\n"));
+        EXPECT_THAT(seite, HasSubstr("A(2/1) --> A`(2./1)\n"));
+        EXPECT_THAT(seite, HasSubstr("BildFl:A`=3.\n"));
     }
 }
 

@@ -154,6 +154,46 @@ TEST(Klassifikation, NearMissesAreNotRoundedAway) {
     }
 }
 
+// The fixed set is where the numbers as typed put it. A line of fixed points passes through the point that
+// solves (M - E)·x = -t, far or near, and where no point does, there is none.
+TEST(Klassifikation, TheFixedSetIsWhereTheTypedNumbersPutIt) {
+    const struct {
+        Abbildung abb;
+        Fixmenge menge;
+        TPunkt2 auf_der_geraden;
+    } faelle[] = {
+        {{1, 0, 0, 2, 0, 1}, Fixmenge::gerade, {0, -1}},
+        {{1, 0, 0, 2, 1e-9, 1}, Fixmenge::leer, {}},
+        {{1, 1e-10, 0, 1, 3, -3}, Fixmenge::leer, {}},
+        {{1, 1e-10, 0, 1, 0, -3}, Fixmenge::gerade, {3e10, 0}},
+        {{1, 0, 0, 1.00000002, 0, 0.5}, Fixmenge::gerade, {0, -0.5 / (1.00000002 - 1)}},
+        {{1.00000002, 0, 0, 1, 2e-8, 0}, Fixmenge::gerade, {-2e-8 / (1.00000002 - 1), 0}},
+        {{1, 0, 0, 0.99999998, 2, 0}, Fixmenge::leer, {}},
+        // M - E has the rows (1, 2) and (0.5, 1), and t is their multiple as far as typed numbers tell.
+        {{2, 0.5, 2, 2, 2, 1.00000001}, Fixmenge::gerade, {-2, 0}},
+        // A reflection typed with rounded numbers, in the line that t/2 lies on.
+        {{0.5, 0.8660254, 0.8660254, -0.5, -0.5, 0.8660254}, Fixmenge::gerade, {-0.25, 0.4330127}},
+        // x' = 1.000000005·x + 1e-9·y keeps (0.2/-1), and 1.000000005 counts as 1.
+        {{1.000000005, 0, 1e-9, 2, 0, 1}, Fixmenge::gerade, {0.2, -1}},
+        // A shear of 2e-8 along y that t would need to undo lies 5e7 away: none.
+        {{1.00000001, 2e-8, 0, 1.00000001, 1e-9, 0.99999999}, Fixmenge::leer, {}},
+        {{0.99999999, 0, 0, 1, 0, 0}, Fixmenge::gerade, {0, 5}},
+        {{0.999999995, 0, 0, 1.000000005, 0, 0}, Fixmenge::ebene, {}},
+        {{0.999999995, 0, 0, 1.000000005, 1e-9, 0}, Fixmenge::leer, {}},
+    };
+    for (const auto& [abb, menge, p] : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << abb.a1.wert() << " " << abb.a2.wert() << " " << abb.b1.wert() << " " << abb.b2.wert()
+                     << " " << abb.t1.wert() << " " << abb.t2.wert());
+        const Klassifikation k = klassifiziere(abb);
+        EXPECT_EQ(k.fixmenge, menge);
+        if (k.fixmenge == Fixmenge::gerade) {
+            EXPECT_LT(std::abs(kreuz(p - k.f, k.achse())), 1e-6 * (1 + laenge(p)) * laenge(k.achse()));
+        }
+        expect_stimmig(abb, k);
+    }
+}
+
 TEST(Klassifikation, RotationsRunToAHalfTurn) {
     const Drehdaten stumpf = klassifiziere({-1, 1, -1, -1}).drehung.value();
     EXPECT_DOUBLE_EQ(stumpf.drehwinkel, 135);

@@ -180,14 +180,30 @@ TEST(EllipseAusgabe, ResultsAndReportWordEachCase) {
     }
 }
 
-// A line typed as close to the tangent y = 3 as a field allows still cuts the ellipse in two points, which
-// lie ±5·√(1 - (2.99999999/3)²) ≈ ±0.0004 from the y axis.
+// A line typed as close to a tangent as a field allows still cuts the ellipse in two points. Near y = 3 they
+// lie ±5·√(1 - (2.99999999/3)²) ≈ ±0.0004 from the y axis, near x = 5 ±3·√(1 - (4.99999999/5)²) ≈ ±0.0002
+// from the x axis, and differ in that coordinate alone.
 TEST(EllipseAusgabe, TwoPointsOfIntersectionLookDifferent) {
-    const Gegeben fast_tangente{.e1 = standard, .g = {0, 1, 2.99999999}};
-    EXPECT_THAT(ergebnisse(ellipse_gerade_zeichnen, fast_tangente),
+    const struct {
+        TGeradeXyd g;
+        const char *b1, *b2;
+    } faelle[] = {
+        {{0, 1, 2.99999999}, "B1(0.0004/3.)\n", "B2(-0.0004/3.)\n"},
+        {{1, 0, 4.99999999}, "B1(5./0.0002)\n", "B2(5./-0.0002)\n"},
+    };
+    for (const auto& [g, b1, b2] : faelle) {
+        const Gegeben fast_tangente{.e1 = standard, .g = g};
+        for (const std::string& text : {ergebnisse(ellipse_gerade_zeichnen, fast_tangente),
+                                        bericht(ellipse_gerade_zeichnen, fast_tangente).str()}) {
+            EXPECT_THAT(text, HasSubstr(b1));
+            EXPECT_THAT(text, HasSubstr(b2));
+        }
+    }
+    const Gegeben waagerecht{.e1 = standard, .g = {0, 1, 2.99999999}};
+    EXPECT_THAT(ergebnisse(ellipse_gerade_zeichnen, waagerecht),
                 HasSubstr("Schnittpunkte: g mit E\nB1(0.0004/3.)\nB2(-0.0004/3.)\n"));
     EXPECT_THAT(
-        bericht(ellipse_gerade_zeichnen, fast_tangente).str(),
+        bericht(ellipse_gerade_zeichnen, waagerecht).str(),
         HasSubstr("Schnittpunkte: g mit E    B1(0.0004/3.)\n                         B2(-0.0004/3.)\n"));
 }
 
