@@ -83,25 +83,23 @@ void zeichne_urbild_punkt(const Szene& s, TPunkt2 bild_punkt) {
     }
 }
 
-void zeichne_konstruktionen(const Szene& s, const AffZustand& aff) {
-    if (aff.punkt_abbilden) {
-        punkt_konstruktion(s, aff.punkt);
-    }
-    if (aff.dreieck) {
-        dreiecks_konstruktion(s, *aff.dreieck);
-    }
-    if (aff.kreis) {
-        kreis_konstruktion(s, *aff.kreis);
-    }
-}
-
+/// Each object with its image and then its construction, so that the construction of a point runs under the
+/// triangle, and those of the triangle over its sides, some of which they follow.
 void zeichne_objekte(const Szene& s, const AffZustand& aff) {
+    const bool konstruktion = aff.optionen.konstruktion_ein;
     if (aff.punkt_abbilden) {
         zeichne_mit_bild(s, aff.punkt, "A");
+        if (konstruktion) {
+            punkt_konstruktion(s, aff.punkt);
+        }
     }
     if (aff.dreieck) {
+        dreiecks_vorschau(s, *aff.dreieck);
         s.dreieck(*aff.dreieck, "", urbildfarbe, urbildfarbe);
         s.dreieck(bild(s.abb, *aff.dreieck), "`", bildfarbe, bildfarbe);
+        if (konstruktion) {
+            dreiecks_konstruktion(s, *aff.dreieck);
+        }
     }
     if (aff.gerade) {
         zeichne_bild_gerade(s, *aff.gerade, aff.h);
@@ -115,6 +113,9 @@ void zeichne_objekte(const Szene& s, const AffZustand& aff) {
     }
     if (aff.randpunkt) {
         s.plot.punkt(*aff.randpunkt, "", urbildfarbe);
+    }
+    if (aff.kreis && konstruktion) {
+        kreis_konstruktion(s, *aff.kreis);
     }
     if (aff.bild_punkt) {
         zeichne_urbild_punkt(s, *aff.bild_punkt);
@@ -148,14 +149,7 @@ Drawing zeichnung(const AffZustand& aff, const Zustand& zustand, int side) {
             zeichne_def_punkte(plot, *aff.vorgabe);
         }
         zeichne_abb_eigenschaften(s, aff.optionen.geraden_bueschel_zeigen);
-        if (aff.dreieck) {
-            dreiecks_vorschau(s, *aff.dreieck);
-        }
         zeichne_objekte(s, aff);
-        // Last, since some of their lines run along the sides of the triangles.
-        if (aff.optionen.konstruktion_ein) {
-            zeichne_konstruktionen(s, aff);
-        }
         schreibe_hinweise(plot.drawing(), hinweise);
     }
     return std::move(plot.drawing());

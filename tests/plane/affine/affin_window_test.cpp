@@ -1,14 +1,19 @@
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <gmock/gmock.h>
 
 #include "plane/affine/eingabe.h"
+#include "plane/affine/farben.h"
 #include "plane/affine/klick.h"
+#include "plane/affine/zeichnung.h"
 #include "plane/plot.h"
 #include "platform/drawing_view.h"
 #include "platform/page_view.h"
+#include "platform/painter.h"
 #include "support/main_window_fixture.h"
 
 namespace lumarith::affin {
@@ -69,6 +74,32 @@ protected:
 
     Frame& frame = oeffne();
 };
+
+// The construction of a point runs under the triangle, and the triangle's own over its sides. Under the shear
+// x' = x + y, the line through P(4|2) and P`(6|2) crosses the side from A(-3|1) to B(-3|5) at (-3|2), where
+// no other line passes, and the line through B along AA` runs on top of the side from B to C.
+TEST(AffinBild, ThePointIsConstructedUnderTheTriangleAndTheTriangleOverIt) {
+    AffZustand aff;
+    aff.setze_abbildung(1, {1, 0, 1, 1});
+    aff.optionen.konstruktion_ein = true;
+    aff.punkt = {4, 2};
+    aff.punkt_abbilden = true;
+    aff.dreieck = Dreieck{{{-3, 1}, {-3, 5}, {-1, 5}}};
+    const Zustand zustand;
+    constexpr int side = 600;
+    QImage bild(side, side, QImage::Format_RGB32);
+    QPainter painter(&bild);
+    const Palette palette = init_colors(Pinsel::black);
+    paint(painter, zeichnung(aff, zustand, side), palette);
+    painter.end();
+    const auto farbe_bei = [&](TPunkt2 p) {
+        const Pixel at = Massstab(zustand.ansicht, side).transform2(p);
+        const QColor c = bild.pixelColor(static_cast<int>(at.x), static_cast<int>(at.y));
+        return Rgb{c.red(), c.green(), c.blue()};
+    };
+    EXPECT_EQ(farbe_bei({-3, 2}), palette[urbildfarbe]);
+    EXPECT_EQ(farbe_bei({-2, 5}), palette[Farbe::quader]);
+}
 
 TEST_F(AffinWindowTest, MapsByEquationAreInvertedAndComposed) {
     expect_form("Aff. Abbildung: 1", {"1", "2", "2", "4"});
