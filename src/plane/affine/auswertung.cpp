@@ -4,6 +4,7 @@
 #include "plane/affine/eigenschaften.h"
 #include "plane/affine/eigenwerte.h"
 #include "plane/affine/farben.h"
+#include "plane/affine/klassifikation.h"
 #include "plane/affine/klick.h"
 
 namespace lumarith::affin {
@@ -147,26 +148,27 @@ void auswertung(Schreiber& aus, const AffZustand& aff) {
     aus.gleichung("x`=", *abb, Farbe::gerade1,
                   aff.aff_nr == abgeleitete_abb ? Clickable{} : NumberId(Objekt::abbildung));
     ausgabe_abb_eigenschaften(aus, *abb, aff.optionen.normal_form_zeigen);
+    const Abbildung bild = wie_entschieden(*abb);
     if (aff.punkt_abbilden) {
-        punkt_bild_punkt(aus, "A", *abb, aff.punkt, NumberId(Objekt::punkt));
+        punkt_bild_punkt(aus, "A", bild, aff.punkt, NumberId(Objekt::punkt));
     }
     if (aff.dreieck) {
-        dreieck(aus, *abb, *aff.dreieck, aff.optionen.dreieckswinkel_zeigen);
+        dreieck(aus, bild, *aff.dreieck, aff.optionen.dreieckswinkel_zeigen);
     }
     if (aff.gerade) {
-        bild_gerade(aus, *abb, *aff.gerade);
+        bild_gerade(aus, bild, *aff.gerade);
     }
     if (aff.kreis) {
-        bildkreis(aus, *abb, *aff.kreis, aff);
+        bildkreis(aus, bild, *aff.kreis, aff);
     }
     if (aff.bild_punkt) {
-        urbild_punkt(aus, *abb, *aff.bild_punkt);
+        urbild_punkt(aus, bild, *aff.bild_punkt);
     }
     if (aff.optionen.inverse_abb_zeigen) {
-        inverse_abb(aus, *abb);
+        inverse_abb(aus, bild);
     }
     if (aff.optionen.rechtwinkel_paar_zeigen) {
-        rechtwinkel_paar(aus, *abb);
+        rechtwinkel_paar(aus, bild);
     }
 }
 

@@ -169,6 +169,14 @@ Klassifikation klassifiziere(const Abbildung& abb) {
     return k;
 }
 
+Abbildung wie_entschieden(const Abbildung& abb) {
+    const Eigenwerte e = eigen_werte_vekt(abb);
+    if (e.fall != Eigenfall::jede_richtung || !abb.regulaer()) {
+        return abb;
+    }
+    return {e.k1, 0, 0, e.k1, abb.t1, abb.t2};
+}
+
 Abbildung normalform(const Abbildung& abb, const Klassifikation& k) {
     if (k.drehung) {
         const auto [alpha, beta] = komplexer_eigenwert(abb);

@@ -55,6 +55,11 @@ struct Klassifikation : Eigenwerte {
 
 Klassifikation klassifiziere(const Abbildung& abb);
 
+/// The map as its eigenvalues are taken, for its images: one that keeps every direction is k·E exactly, so
+/// that a map taken for the identity or a point reflection maps each point as that does. Else the map as
+/// given.
+Abbildung wie_entschieden(const Abbildung& abb);
+
 /// The map as it reads with `f` as origin and `v1` and `v2` as axes.
 Abbildung normalform(const Abbildung& abb, const Klassifikation& k);
 

@@ -144,7 +144,8 @@ Drawing zeichnung(const AffZustand& aff, const Zustand& zustand, int side) {
     Plot plot(zustand, side, schrifthoehe);
     if (const auto abb = aff.aktuelle_abbildung()) {
         std::vector<Hinweis> hinweise;
-        const Szene s{plot, hinweise, *abb, klassifiziere(*abb)};
+        const Abbildung bild = wie_entschieden(*abb);
+        const Szene s{plot, hinweise, bild, klassifiziere(bild)};
         if (aff.vorgabe && aff.optionen.def_punkte_zeigen) {
             zeichne_def_punkte(plot, *aff.vorgabe);
         }

@@ -390,6 +390,15 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         {{1, 0, 0, -0.999999995},
          {"Geg: SCHRÄGSPIEGELUNG:", "k2=-1\n", "BildFl:A`=3\n"},
          {"S c h r ä g s p i e g e l u n g:", "BildFl:A`=3\n"}},
+        // Taken for the identity and for a point reflection, they map each point as those do.
+        {{0.999999995, 0, 0, 1},
+         {"Geg: IDENTITÄT:", "A(2/1) --> A`(2/1)\n", "BildFl:A`=3\n", "A`(4/5) <-- A(4/5)\n",
+          "          |1 0|     |0|\na(-1): x`=|   |*x + | |\n"},
+         {"I d e n t i t ä t:", "A(2/1) --> A`(2/1)"}},
+        {{-0.999999995, 0, 0, -0.999999995, 1, 0},
+         {"Geg: PUNKTSPIEGELUNG:", "Es ex. ein Fixpunkt F(0.5/0)", "A(2/1) --> A`(-1/-1)\n",
+          "A`(4/5) <-- A(-3/-5)\n"},
+         {"A(2/1) --> A`(-1/-1)"}},
         // A reflection in a line that the shift, typed across it, moves off the origin.
         {{0.5, 0.8660254, 0.8660254, -0.5, -0.5, 0.8660254},
          {"Geg: SCHRÄGSPIEGELUNG:", "Es ex. eine Fixpunktgerade:", "k2=-1\n"},
