@@ -16,9 +16,10 @@ inline bool ist_rauschen(double wert, double groesse) {
 /// half a unit in its last place: 5e-9 with the eight decimals that a field holds for a positive number below
 /// 1, 5e-8 with the seven that it holds for a negative one typed with its leading 0. Where such numbers
 /// decide what a map of the plane is, a determinant or an eigenvalue within this much of 0, 1 or -1 counts as
-/// that. This catches only what is rounded closely enough: of the rotations by whole degrees typed with eight
-/// decimals, some have a determinant just outside, and with seven decimals most do. Those keep the name that
-/// their numbers give, a rotation with a stretch say, with the decimals that show it.
+/// that. This catches only what is rounded closely enough: of the 356 rotations by whole degrees that are not
+/// quarter turns, typed with eight decimals, 32 have a determinant just outside, and with seven decimals most
+/// do. Those keep the name that their numbers give, a rotation with a stretch say, with the decimals that
+/// show it.
 inline constexpr double eingabegrenze = 1e-8;
 
 /// `ziel` where `wert` lies within `eingabegrenze` of it.

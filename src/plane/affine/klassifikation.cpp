@@ -182,8 +182,9 @@ Abbildung normalform(const Abbildung& abb, const Klassifikation& k) {
         const auto [alpha, beta] = komplexer_eigenwert(abb);
         return {alpha, beta, -beta, alpha};
     }
-    const double s = k.fall == Eigenfall::eine_richtung ? koordinaten(abb.m() * k.v2, k.v1, k.v2).x : 0;
-    return {k.k1, 0, s, k.k2, k.schub.x, k.schub.y};
+    const double scherung =
+        k.fall == Eigenfall::eine_richtung ? koordinaten(abb.m() * k.v2, k.v1, k.v2).x : 0;
+    return {k.k1, 0, scherung, k.k2, k.schub.x, k.schub.y};
 }
 
 }  // namespace lumarith::affin
