@@ -46,6 +46,14 @@ public:
     bool ist_eingabe_null() const { return std::abs(wert_) <= eingabegrenze * groesse_; }
     /// Exactly 0 where the value is only noise.
     double wert() const { return ist_null() ? 0 : wert_; }
+    /// The same to 15 decimals of its size, which is as far as a double holds a decimal for sure. The binary
+    /// form of a typed number is off in a later place, which a difference keeps as if it were a digit of its
+    /// own: 1.00000002 - 1 is 2.00000001e-8 in binary, and 2e-8 so rounded.
+    Term dezimal() const {
+        const double faktor = std::pow(10, 15 - std::floor(std::log10(groesse_)));
+        const double gerundet = std::round(wert_ * faktor) / faktor;
+        return {std::isfinite(gerundet) ? gerundet : wert_, groesse_};
+    }
 
     friend Term operator-(Term a) { return {-a.wert_, a.groesse_}; }
     friend Term operator+(Term a, Term b) { return {a.wert_ + b.wert_, a.groesse_ + b.groesse_}; }

@@ -20,6 +20,9 @@ struct Abbildung {
     /// that a map of small numbers is regular. Eigenvalues, name, inverse and image areas all ask this.
     bool regulaer() const;
     Abbildung ohne_verschiebung() const { return {a1, a2, b1, b2}; }
+    /// M - E, whose diagonal says what the typed decimals say: 1.00000002 less 1 is 2e-8. Where it is divided
+    /// by, the digits of the binary form would move a far fixed line.
+    Abbildung minus_einheit() const { return {(a1 - 1).dezimal(), a2, b1, (b2 - 1).dezimal(), t1, t2}; }
     /// The same numbers, as if they had been typed.
     Abbildung wie_getippt() const {
         return {a1.wert(), a2.wert(), b1.wert(), b2.wert(), t1.wert(), t2.wert()};

@@ -36,7 +36,8 @@ std::optional<double> abstand_von_eins(const Abbildung& abb) {
         return 0;
     }
     // The eigenvalues less 1 solve x² - s·x + f = 0. The root that is computed suffers no cancellation.
-    const double s = (abb.a1 + abb.b2 - 2).wert();
+    const Abbildung m_e = abb.minus_einheit();
+    const double s = (m_e.a1 + m_e.b2).wert();
     const double f = fixdeterminante(abb).wert();
     const double d = s * s - 4 * f;
     if (d < 0) {
@@ -55,7 +56,8 @@ bool hat_eigenwert_eins(const Abbildung& abb) {
 /// How far the eigenvalue beside the one that is taken for 1 lies above 1: what is left of their sum. Each
 /// entry less 1 is exact, so that the sum does not round it.
 double neben_eins(const Abbildung& abb) {
-    return ((abb.a1 - 1) + (abb.b2 - 1)).wert() - abstand_von_eins(abb).value_or(0);
+    const Abbildung m_e = abb.minus_einheit();
+    return (m_e.a1 + m_e.b2).wert() - abstand_von_eins(abb).value_or(0);
 }
 
 /// The eigenvalues as `det` and typed numbers give them, without the area factor.
@@ -99,7 +101,7 @@ Eigenwerte eigen_werte_vekt(const Abbildung& abb) {
 }
 
 Term fixdeterminante(const Abbildung& abb) {
-    return (abb.a1 - 1) * (abb.b2 - 1) - abb.a2 * abb.b1;
+    return abb.minus_einheit().determinante();
 }
 
 Term diskriminante(const Abbildung& abb) {

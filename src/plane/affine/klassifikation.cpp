@@ -40,8 +40,9 @@ TPunkt2 achsenpunkt(TPunkt2 p, TPunkt2 r) {
 
 /// Solves (M - E)·x = -t, as the eigenvalues have decided whether M - E is regular.
 Fixpunkte bestimme_fixmengen(const Abbildung& abb, const Eigenwerte& e) {
-    const Term a = abb.a1 - 1;
-    const Term d = abb.b2 - 1;
+    const Abbildung m_e = abb.minus_einheit();
+    const Term a = m_e.a1;
+    const Term d = m_e.b2;
     const TPunkt2 zaehler{(abb.b1 * abb.t2 - d * abb.t1).wert(), (abb.a2 * abb.t1 - a * abb.t2).wert()};
     if (!e.hat_eins()) {
         return {Fixmenge::punkt, zaehler / fixdeterminante(abb).wert()};

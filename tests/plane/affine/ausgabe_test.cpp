@@ -367,12 +367,14 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         {{1, 0, 0, 0.99999998, 2, 0},
          {"Geg: SCHUBPARALLELSTRECKUNG:", "k2=0.99999998\n", "Es ex. kein Fixpunkt !"},
          {"S c h u b p a r a l l e l s t r e c k u n g:"}},
+        // The line lies where the decimals put it, not where the binary form of 1.00000002 does.
         {{1, 0, 0, 1.00000002, 0, 0.5},
-         {"Geg: PARALLELSTRECKUNG:", "k1=1.00000002\n", "Es ex. eine Fixpunktgerade:"},
-         {"P a r a l l e l s t r e c k u n g:", "Es existiert eine Fixpunktgerade:"}},
+         {"Geg: PARALLELSTRECKUNG:", "k1=1.00000002\n",
+          "Es ex. eine Fixpunktgerade:", "Fixgerade:  -1y = 25000000\n"},
+         {"P a r a l l e l s t r e c k u n g:", "Es existiert eine Fixpunktgerade:", " -1y = 25000000\n"}},
         {{1.00000002, 0, 0, 1, 2e-8, 0},
-         {"Geg: PARALLELSTRECKUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x = -1."},
-         {"Es existiert eine Fixpunktgerade:"}},
+         {"Geg: PARALLELSTRECKUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x = -1\n"},
+         {"Es existiert eine Fixpunktgerade:", "1x = -1\n"}},
         // Determinants of 1e-7 and 5e-8 are not 0, nor is the eigenvalue that is their fifth.
         {{1, 2, 2, 4.0000001},
          {"Geg: EULER-AFFINITÄT !", "k2=0.00000002\n", "a(-1): x`="},

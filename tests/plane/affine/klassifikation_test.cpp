@@ -166,8 +166,8 @@ TEST(Klassifikation, TheFixedSetIsWhereTheTypedNumbersPutIt) {
         {{1, 0, 0, 2, 1e-9, 1}, Fixmenge::leer, {}},
         {{1, 1e-10, 0, 1, 3, -3}, Fixmenge::leer, {}},
         {{1, 1e-10, 0, 1, 0, -3}, Fixmenge::gerade, {3e10, 0}},
-        {{1, 0, 0, 1.00000002, 0, 0.5}, Fixmenge::gerade, {0, -0.5 / (1.00000002 - 1)}},
-        {{1.00000002, 0, 0, 1, 2e-8, 0}, Fixmenge::gerade, {-2e-8 / (1.00000002 - 1), 0}},
+        {{1, 0, 0, 1.00000002, 0, 0.5}, Fixmenge::gerade, {0, -25000000}},
+        {{1.00000002, 0, 0, 1, 2e-8, 0}, Fixmenge::gerade, {-1, 0}},
         {{1, 0, 0, 0.99999998, 2, 0}, Fixmenge::leer, {}},
         // M - E has the rows (1, 2) and (0.5, 1), and t is their multiple as far as typed numbers tell.
         {{2, 0.5, 2, 2, 2, 1.00000001}, Fixmenge::gerade, {-2, 0}},
@@ -177,7 +177,8 @@ TEST(Klassifikation, TheFixedSetIsWhereTheTypedNumbersPutIt) {
         {{1.000000005, 0, 1e-9, 2, 0, 1}, Fixmenge::gerade, {0.2, -1}},
         // A shear of 2e-8 along y that t would need to undo lies 5e7 away: none.
         {{1.00000001, 2e-8, 0, 1.00000001, 1e-9, 0.99999999}, Fixmenge::leer, {}},
-        {{0.99999999, 0, 0, 1, 0, 0}, Fixmenge::gerade, {0, 5}},
+        // 0.99999999 lies within 1e-8 of 1, as its decimals say.
+        {{0.99999999, 0, 0, 1, 0, 0}, Fixmenge::ebene, {}},
         {{0.999999995, 0, 0, 1.000000005, 0, 0}, Fixmenge::ebene, {}},
         {{0.999999995, 0, 0, 1.000000005, 1e-9, 0}, Fixmenge::leer, {}},
     };
