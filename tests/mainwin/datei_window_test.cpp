@@ -218,6 +218,18 @@ protected:
         expect_file_dialog(pdf_caption, file);
         choose(frame, command);
     }
+
+    /// Saves the settings and prints to bild.pdf, after the question whether to replace it, and sees both
+    /// refused.
+    void expect_settings_and_pdf_refused(const std::string& refusal) {
+        expect_box("Dateifehler !", "LUMARITH.INI\n" + refusal);
+        choose(window, cm_einstellungen_speichern);
+        expect_box("Drucken", "drucken ?");
+        expect_file_dialog(pdf_caption, "bild.pdf");
+        expect_box("Achtung", replace_question, QMessageBox::Yes);
+        expect_box("Dateifehler !", "bild.pdf\n" + refusal);
+        choose(window, cm_drucke_zeichnung);
+    }
 };
 
 TEST_F(DruckTest, DrawingAndResultsAreTwoJobsWithTheirTitles) {
@@ -295,13 +307,7 @@ TEST_F(DruckTest, ASaveThroughALinkGoesOnlyToAFileThatExists) {
     const std::string refusal =
         "kann nicht geschrieben werden:\nSie ist ein Verweis auf eine Datei, die nicht existiert:\n";
     save("bericht.txt", QMessageBox::No, "bericht.txt\n" + refusal);
-    expect_box("Dateifehler !", "LUMARITH.INI\n" + refusal);
-    choose(window, cm_einstellungen_speichern);
-    expect_box("Drucken", "drucken ?");
-    expect_file_dialog(pdf_caption, "bild.pdf");
-    expect_box("Achtung", replace_question, QMessageBox::Yes);
-    expect_box("Dateifehler !", "bild.pdf\n" + refusal);
-    choose(window, cm_drucke_zeichnung);
+    expect_settings_and_pdf_refused(refusal);
     EXPECT_EQ(QDir("fremd").entryList(QDir::Files | QDir::Hidden), QStringList());
 
     std::ofstream("fremd/bericht.txt") << "alt\r\n";
@@ -363,13 +369,7 @@ TEST_F(DruckTest, ALinkOfAnotherUserInASharedFolderIsAskedAboutAndRefusedAsTheSy
     const std::string refusal = "kann nicht geschrieben werden:\nDie Berechtigung fehlt.";
     save("bericht.txt", QMessageBox::Yes, "bericht.txt\n" + refusal);
     save("bericht.txt", QMessageBox::No, "bericht.txt\n" + refusal);
-    expect_box("Dateifehler !", "LUMARITH.INI\n" + refusal);
-    choose(window, cm_einstellungen_speichern);
-    expect_box("Drucken", "drucken ?");
-    expect_file_dialog(pdf_caption, "bild.pdf");
-    expect_box("Achtung", replace_question, QMessageBox::Yes);
-    expect_box("Dateifehler !", "bild.pdf\n" + refusal);
-    choose(window, cm_drucke_zeichnung);
+    expect_settings_and_pdf_refused(refusal);
     ASSERT_TRUE(QDir::setCurrent(".."));
     for (const std::string name : {"bericht.txt", "LUMARITH.INI", "bild.pdf"}) {
         EXPECT_EQ(content("privat/" + name), "Hausaufgabe") << name;
