@@ -22,9 +22,17 @@ inline bool ist_rauschen(double wert, double groesse) {
 /// show it.
 inline constexpr double eingabegrenze = 1e-8;
 
+/// Does a difference of numbers of about the size 1 lie within `eingabegrenze` of 0, as their decimals say?
+/// Rounded to 15 decimals first, 0.99999999 and 1.00000001 both lie within 1e-8 of 1, whichever way their
+/// binary forms fall.
+inline bool innerhalb_eingabegrenze(double abstand) {
+    constexpr double stellen = 1e15;
+    return std::abs(std::round(abstand * stellen) / stellen) <= eingabegrenze;
+}
+
 /// `ziel` where `wert` lies within `eingabegrenze` of it.
 inline double eingerastet(double wert, double ziel) {
-    return std::abs(wert - ziel) <= eingabegrenze ? ziel : wert;
+    return innerhalb_eingabegrenze(wert - ziel) ? ziel : wert;
 }
 
 /// The rule for typed numbers where two products are compared, as in a determinant a·d - b·c: they are equal

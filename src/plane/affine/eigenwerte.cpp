@@ -50,7 +50,7 @@ std::optional<double> abstand_von_eins(const Abbildung& abb) {
 /// Is an eigenvalue within `eingabegrenze` of 1, or 1 but for rounding noise? Then M - E counts as singular.
 bool hat_eigenwert_eins(const Abbildung& abb) {
     const auto abstand = abstand_von_eins(abb);
-    return abstand && std::abs(*abstand) <= eingabegrenze;
+    return abstand && innerhalb_eingabegrenze(*abstand);
 }
 
 /// How far the eigenvalue beside the one that is taken for 1 lies above 1: what is left of their sum. Each
@@ -67,7 +67,7 @@ Eigenwerte eigenwerte(const Abbildung& abb, double det) {
     // or -1 as well, typed numbers tell as well as they tell the first.
     if (hat_eigenwert_eins(abb)) {
         const double rest = neben_eins(abb);
-        const double anderer = det == 0 ? 0 : std::abs(rest) <= eingabegrenze ? 1 : eingerastet(1 + rest, -1);
+        const double anderer = det == 0 ? 0 : innerhalb_eingabegrenze(rest) ? 1 : eingerastet(1 + rest, -1);
         return anderer == 1 ? doppelt(abb, 1) : verschieden(abb, 1, anderer, std::abs((mitte - 1).wert()));
     }
     const double d = det == 0 ? mitte.wert() * mitte.wert() : diskriminante(abb).wert();

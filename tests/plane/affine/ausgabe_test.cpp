@@ -392,6 +392,13 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         {{1, 0, 0, -0.999999995},
          {"Geg: SCHRÄGSPIEGELUNG:", "k2=-1\n", "BildFl:A`=3\n"},
          {"S c h r ä g s p i e g e l u n g:", "BildFl:A`=3\n"}},
+        // An entry 1e-8 from 1 or -1 lies within the tolerance, whichever way its binary form falls.
+        {{0.99999999, 0, 0, -1.00000001},
+         {"Geg: SCHRÄGSPIEGELUNG:", "k1=1\n", "k2=-1\n", "BildFl:A`=3\n"},
+         {"S c h r ä g s p i e g e l u n g:"}},
+        {{1e-5, 0, 2e-8, 1.00000001, -1, 1.0000001},
+         {"Geg: SCHUBPARALLELSTRECKUNG:", "k1=1\n", "k2=0.00001\n", "Es ex. kein Fixpunkt !"},
+         {"S c h u b p a r a l l e l s t r e c k u n g:"}},
         // Taken for the identity and for a point reflection, they map each point as those do.
         {{0.999999995, 0, 0, 1},
          {"Geg: IDENTITÄT:", "A(2/1) --> A`(2/1)\n", "BildFl:A`=3\n", "A`(4/5) <-- A(4/5)\n",
