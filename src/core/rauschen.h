@@ -22,12 +22,20 @@ inline bool ist_rauschen(double wert, double groesse) {
 /// show it.
 inline constexpr double eingabegrenze = 1e-8;
 
+/// `wert`, computed from numbers of the size `groesse`, to 15 decimals of that size, which is as far as a
+/// double holds a decimal for sure. The binary form of a typed number is off in a later place, which a
+/// difference keeps as if it were a digit of its own: 1.00000002 - 1 is 2.00000001e-8 in binary, and 2e-8 so
+/// rounded.
+inline double wie_dezimal(double wert, double groesse) {
+    const double faktor = std::pow(10, 15 - std::floor(std::log10(groesse)));
+    const double gerundet = std::round(wert * faktor) / faktor;
+    return std::isfinite(gerundet) ? gerundet : wert;
+}
+
 /// Does a difference of numbers of about the size 1 lie within `eingabegrenze` of 0, as their decimals say?
-/// Rounded to 15 decimals first, 0.99999999 and 1.00000001 both lie within 1e-8 of 1, whichever way their
-/// binary forms fall.
+/// So 0.99999999 and 1.00000001 both lie within 1e-8 of 1, whichever way their binary forms fall.
 inline bool innerhalb_eingabegrenze(double abstand) {
-    constexpr double stellen = 1e15;
-    return std::abs(std::round(abstand * stellen) / stellen) <= eingabegrenze;
+    return std::abs(wie_dezimal(abstand, 1)) <= eingabegrenze;
 }
 
 /// `ziel` where `wert` lies within `eingabegrenze` of it.
@@ -54,14 +62,8 @@ public:
     bool ist_eingabe_null() const { return std::abs(wert_) <= eingabegrenze * groesse_; }
     /// Exactly 0 where the value is only noise.
     double wert() const { return ist_null() ? 0 : wert_; }
-    /// The same to 15 decimals of its size, which is as far as a double holds a decimal for sure. The binary
-    /// form of a typed number is off in a later place, which a difference keeps as if it were a digit of its
-    /// own: 1.00000002 - 1 is 2.00000001e-8 in binary, and 2e-8 so rounded.
-    Term dezimal() const {
-        const double faktor = std::pow(10, 15 - std::floor(std::log10(groesse_)));
-        const double gerundet = std::round(wert_ * faktor) / faktor;
-        return {std::isfinite(gerundet) ? gerundet : wert_, groesse_};
-    }
+    /// The same to 15 decimals of its size, by `wie_dezimal`.
+    Term dezimal() const { return {wie_dezimal(wert_, groesse_), groesse_}; }
 
     friend Term operator-(Term a) { return {-a.wert_, a.groesse_}; }
     friend Term operator+(Term a, Term b) { return {a.wert_ + b.wert_, a.groesse_ + b.groesse_}; }

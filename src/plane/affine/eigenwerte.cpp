@@ -54,7 +54,7 @@ bool hat_eigenwert_eins(const Abbildung& abb) {
 }
 
 /// How far the eigenvalue beside the one that is taken for 1 lies above 1: what is left of their sum. Each
-/// entry less 1 is exact, so that the sum does not round it.
+/// entry is taken less 1 on its own, as its decimals say, so that the sum does not round it.
 double neben_eins(const Abbildung& abb) {
     const Abbildung m_e = abb.minus_einheit();
     return (m_e.a1 + m_e.b2).wert() - abstand_von_eins(abb).value_or(0);

@@ -144,8 +144,8 @@ Drawing zeichnung(const AffZustand& aff, const Zustand& zustand, int side) {
     Plot plot(zustand, side, schrifthoehe);
     if (const auto abb = aff.aktuelle_abbildung()) {
         std::vector<Hinweis> hinweise;
-        const Abbildung bild = wie_entschieden(*abb);
-        const Szene s{plot, hinweise, bild, klassifiziere(bild)};
+        // Classified as the results are, so that both show the same fixed set.
+        const Szene s{plot, hinweise, wie_entschieden(*abb), klassifiziere(*abb)};
         if (aff.vorgabe && aff.optionen.def_punkte_zeigen) {
             zeichne_def_punkte(plot, *aff.vorgabe);
         }
