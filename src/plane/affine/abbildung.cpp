@@ -18,13 +18,7 @@ Abbildung auf_dreieck(TPunkt2 p, TPunkt2 q, TPunkt2 r) {
 }  // namespace
 
 bool Abbildung::regulaer() const {
-    const Term det = determinante();
-    return !det.ist_null() && (std::abs(det.wert()) > eingabegrenze ||
-                               !gleich_wie_getippt(a1.wert() * b2.wert(), a2.wert() * b1.wert()));
-}
-
-bool parallel_wie_getippt(TPunkt2 v, TPunkt2 r) {
-    return ist_rauschen(kreuz(v, r), laenge(v) * laenge(r)) || gleich_wie_getippt(v.x * r.y, v.y * r.x);
+    return !genaue_determinante(*this).ist_eingabe_null();
 }
 
 TPunkt2 Abbildung::operator()(TPunkt2 p) const {
@@ -47,14 +41,25 @@ Abbildung parallelstreckung(TPunkt2 f, TPunkt2 achse, TPunkt2 richtung, double k
 }
 
 std::optional<Abbildung> invertiere_abb(const Abbildung& abb) {
-    // The error of a common divisor scales all coefficients alike. Charged to each of them on its own, it
-    // would drown the determinant of a map that comes from a thin triangle.
     if (!abb.regulaer()) {
         return std::nullopt;
     }
+    // Each entry is a quotient of exact terms, so that a determinant that cancels moves no digit. The sizes
+    // are those of the formula in doubles: the error of a common divisor scales all coefficients alike.
+    // Charged to each of them on its own, it would drown the determinant of a map from a thin triangle.
+    const GenaueAbbildung g(abb);
+    const Genau det = genaue_determinante(abb);
     const double d = abb.determinante().wert();
     const auto& [a1, a2, b1, b2, t1, t2] = abb;
-    return Abbildung{b2 / d, -a2 / d, -b1 / d, a1 / d, (b1 * t2 - b2 * t1) / d, (a2 * t1 - a1 * t2) / d};
+    const auto genau_durch = [&](const Term& term, const Genau& zaehler) {
+        return Term::mit_wert(term / d, (zaehler / det).wert());
+    };
+    return Abbildung{genau_durch(b2, g.b2),
+                     genau_durch(-a2, -g.a2),
+                     genau_durch(-b1, -g.b1),
+                     genau_durch(a1, g.a1),
+                     genau_durch(b1 * t2 - b2 * t1, g.b1 * g.t2 - g.b2 * g.t1),
+                     genau_durch(a2 * t1 - a1 * t2, g.a2 * g.t1 - g.a1 * g.t2)};
 }
 
 Abbildung verkette(const Abbildung& danach, const Abbildung& zuerst) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/genau.h"
 #include "core/punkt2.h"
 
 namespace lumarith::affin {
@@ -16,31 +17,38 @@ struct Abbildung {
     TMatrix m() const { return {a1.wert(), a2.wert(), b1.wert(), b2.wert()}; }
     TTrans t() const { return {t1.wert(), t2.wert()}; }
     Term determinante() const { return a1 * b2 - a2 * b1; }
-    /// A determinant is 0 where it is within `eingabegrenze` of 0 and also of the size of its products, so
-    /// that a map of small numbers is regular. Eigenvalues, name, inverse and image areas all ask this.
+    /// A determinant is 0 where typed numbers cannot tell it from 0, by the rule for them. Eigenvalues, name,
+    /// inverse and image areas all ask this.
     bool regulaer() const;
     Abbildung ohne_verschiebung() const { return {a1, a2, b1, b2}; }
-    /// M - E, whose diagonal says what the typed decimals say: 1.00000002 less 1 is 2e-8. Where it is divided
-    /// by, the digits of the binary form would move a far fixed line.
-    Abbildung minus_einheit() const { return {(a1 - 1).dezimal(), a2, b1, (b2 - 1).dezimal(), t1, t2}; }
-    /// The same numbers, as if they had been typed.
-    Abbildung wie_getippt() const {
-        return {a1.wert(), a2.wert(), b1.wert(), b2.wert(), t1.wert(), t2.wert()};
-    }
 
     /// The image of a point.
     TPunkt2 operator()(TPunkt2 p) const;
 };
 
-/// Is what `formel` computes from the map zero, by the rule for rounding noise or as far as typed numbers
-/// tell? A map that is computed is judged as if its numbers had been typed.
+/// The entries of a map as the decimals that they were typed with, for what would cancel in doubles.
+struct GenaueAbbildung {
+    Genau a1, a2, b1, b2, t1, t2;
+
+    explicit GenaueAbbildung(const Abbildung& abb)
+        : a1(abb.a1.wert()),
+          a2(abb.a2.wert()),
+          b1(abb.b1.wert()),
+          b2(abb.b2.wert()),
+          t1(abb.t1.wert()),
+          t2(abb.t2.wert()) {}
+};
+
+/// What `formel` computes from the entries of the map, for a `Term` and for a `Genau` alike: exactly, from
+/// the decimals of the entries, and exactly 0 where it is only the rounding noise of a map that was computed.
 template <class Formel>
-bool null_wie_getippt(const Abbildung& abb, Formel formel) {
-    return formel(abb).ist_null() || formel(abb.wie_getippt()).ist_eingabe_null();
+Genau genau(const Abbildung& abb, Formel formel) {
+    return formel(abb).ist_null() ? Genau() : formel(GenaueAbbildung(abb));
 }
 
-/// Is `v` a multiple of `r` as far as typed numbers tell, or but for rounding noise?
-bool parallel_wie_getippt(TPunkt2 v, TPunkt2 r);
+inline Genau genaue_determinante(const Abbildung& abb) {
+    return genau(abb, [](const auto& m) { return m.a1 * m.b2 - m.a2 * m.b1; });
+}
 
 Abbildung verschiebung(TTrans t);
 Abbildung zentrische_streckung(TPunkt2 f, double k);

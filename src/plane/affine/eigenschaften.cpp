@@ -52,13 +52,23 @@ int stellen_ausser(double w, double ziel) {
     return w == ziel ? dezimalen : stellen_fuer_unterschied(w, ziel);
 }
 
+/// The same for an eigenvalue or a stretch factor, with one decimal more where rounding to those would have
+/// to decide a half, which only the binary form of the number can do: 1.00000005 is not shown as 1.0000001,
+/// beside the fixed line that 1.00000005 puts where it is.
+int stellen_fuer_faktor_ausser(double w, double ziel) {
+    const int stellen = stellen_ausser(w, ziel);
+    const double halb = 0.5 * std::pow(10, -stellen);
+    return ist_rauschen(std::abs(w - gerundet(w, stellen)) - halb, std::abs(w)) ? stellen + 1 : stellen;
+}
+
 /// Typed numbers that are rounded to fewer places are not taken for what they stand for. Then the numbers
 /// that decide the name get the decimals which show that they do not say otherwise: an eigenvalue or a
 /// stretch factor that is not 1, -1 or 0 looks like none of them, and two eigenvalues look neither equal nor
 /// opposite.
 int stellen_fuer_namen(const Klassifikation& k) {
     const auto weder_null_noch_eins = [](double w) {
-        return std::max({stellen_ausser(w, 0), stellen_ausser(w, 1), stellen_ausser(w, -1)});
+        return std::max({stellen_fuer_faktor_ausser(w, 0), stellen_fuer_faktor_ausser(w, 1),
+                         stellen_fuer_faktor_ausser(w, -1)});
     };
     if (k.drehung) {
         return weder_null_noch_eins(k.drehung->streckfaktor);
@@ -85,7 +95,7 @@ class Eigenschaften {
 public:
     Eigenschaften(Schreiber& aus, const Abbildung& abb, bool normal_form_zeigen)
         : aus_(aus),
-          abb_(abb),
+          abb_(wie_entschieden(abb)),
           k_(klassifiziere(abb)),
           stellen_(stellen_fuer_namen(k_)),
           normal_form_zeigen_(normal_form_zeigen) {}

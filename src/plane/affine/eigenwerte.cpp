@@ -1,112 +1,255 @@
 #include "plane/affine/eigenwerte.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace lumarith::affin {
 namespace {
 
+/// The eigenvalues are mitte ± √D, with D = h² + a2·b1 and h = (a1 - b2)/2, all exact.
+struct Charakteristik {
+    Genau mitte;
+    Genau h;
+    Genau d;
+    Genau det;
+    bool singulaer;
+};
+
+Charakteristik charakteristik(const Abbildung& abb) {
+    const Genau h = genau(abb, [](const auto& m) { return (m.a1 - m.b2) / 2; });
+    const Genau produkt = genau(abb, [](const auto& m) { return m.a2 * m.b1; });
+    // D cancels where the map has only one eigen direction.
+    const Term d_term = (abb.a1 - abb.b2) / 2 * ((abb.a1 - abb.b2) / 2) + abb.a2 * abb.b1;
+    return {genau(abb, [](const auto& m) { return (m.a1 + m.b2) / 2; }), h,
+            d_term.ist_null() ? Genau() : h * h + produkt, genaue_determinante(abb), !abb.regulaer()};
+}
+
+/// Does mitte + seite·√D lie within `eingabegrenze` of `ziel`? The difference is of the size 1 at least, so
+/// that the rule for typed numbers asks for 1e-8 exactly, here without any rounding of the root.
+bool nahe(const Charakteristik& c, int seite, double ziel) {
+    const mpq_class x = seite * (mpq_class(ziel) - c.mitte.exakt());
+    const mpq_class unten = x - genaue_eingabegrenze();
+    const mpq_class oben = x + genaue_eingabegrenze();
+    const mpq_class& d = c.d.exakt();
+    return oben >= 0 && d <= oben * oben && (unten <= 0 || d >= unten * unten);
+}
+
+/// Is `k`, as decided, the root on `seite` itself? Only 0, 1 and -1 are ever put in place of a root.
+bool unveraendert(const Charakteristik& c, int seite, double k) {
+    if (k != 0 && std::abs(k) != 1) {
+        return true;
+    }
+    const mpq_class x = seite * (mpq_class(k) - c.mitte.exakt());
+    return x >= 0 && c.d.exakt() == x * x;
+}
+
+/// The root on `seite`, of the value `wurzel`, as decided: 1 or -1 where it lies within the tolerance.
+double entschieden(const Charakteristik& c, int seite, double wurzel) {
+    for (const double ziel : {1.0, -1.0}) {
+        if (nahe(c, seite, ziel)) {
+            return ziel;
+        }
+    }
+    return wurzel;
+}
+
 /// The direction of the eigenvalue that lies `abweichung` above half the trace.
-TPunkt2 bestimme_eigenvekt(const Abbildung& abb, double abweichung) {
+TPunkt2 bestimme_eigenvekt(const Abbildung& abb, const Charakteristik& c, double abweichung) {
     // Each row of M - k·E gives the direction. Of the two, take the one that is free of cancellation.
-    const double h = (abb.a1 - abb.b2).wert() / 2;
+    const double h = c.h.wert();
     const TPunkt2 oben{abb.b1.wert(), abweichung - h};
     const TPunkt2 unten{abweichung + h, abb.a2.wert()};
     const TPunkt2 v = abweichung * h <= 0 && !ist_nullvektor(oben) ? oben : unten;
     return v.x == 0 ? TPunkt2{0, 1} : v / v.x;
 }
 
-Eigenwerte doppelt(const Abbildung& abb, double k) {
-    if (abb.a2.ist_null() && abb.b1.ist_null()) {
-        return {Eigenfall::jede_richtung, k, k};
-    }
-    const TPunkt2 v = bestimme_eigenvekt(abb, 0);
-    return {Eigenfall::eine_richtung, k, k, v, bestimme_v2(v)};
+/// The two roots, the larger first, and on which side of half the trace the larger lies.
+struct Wurzeln {
+    double gross;
+    double klein;
+    int seite_gross;
+};
+
+Wurzeln wurzeln(const Charakteristik& c) {
+    const double w = std::sqrt(c.d.wert());
+    const double mitte = c.mitte.wert();
+    // The root that is computed suffers no cancellation; the other follows from their product, or from their
+    // sum where that is 0.
+    const int seite = mitte < 0 ? -1 : 1;
+    const double gross = mitte + seite * w;
+    return {gross, mitte == 0 ? -gross : c.det.wert() / gross, seite};
 }
 
-/// The eigenvalues `k` and `anderer` lie `w` on either side of half the trace.
-Eigenwerte verschieden(const Abbildung& abb, double k, double anderer, double w) {
-    return {Eigenfall::zwei_werte, std::max(k, anderer), std::min(k, anderer), bestimme_eigenvekt(abb, w),
-            bestimme_eigenvekt(abb, -w)};
+/// A root of the characteristic equation as decided: on which side of half the trace it lies, and `k`,
+/// which is the root itself unless it `veraendert`.
+struct Wurzel {
+    int seite;
+    double k;
+    bool veraendert;
+};
+
+/// A map with a 0 off the diagonal has its eigenvalues on the diagonal, the larger one above half the trace.
+bool dreieckig(const Abbildung& abb) {
+    return abb.a2.wert() == 0 || abb.b1.wert() == 0;
 }
 
-/// How far the real eigenvalue that is nearest to 1 lies above it. Empty if the eigenvalues are not real.
-std::optional<double> abstand_von_eins(const Abbildung& abb) {
-    if (fixdeterminante(abb).ist_null()) {
-        return 0;
-    }
-    // The eigenvalues less 1 solve x² - s·x + f = 0. The root that is computed suffers no cancellation.
-    const Abbildung m_e = abb.minus_einheit();
-    const double s = (m_e.a1 + m_e.b2).wert();
-    const double f = fixdeterminante(abb).wert();
-    const double d = s * s - 4 * f;
-    if (d < 0) {
-        return std::nullopt;
-    }
-    const double q = (s + std::copysign(std::sqrt(d), s)) / 2;
-    return q == 0 ? 0 : f / q;
+/// Such a map with the eigenvalues as decided in their places. Its zeros, and so its directions, stay.
+Abbildung auf_der_diagonale(const Abbildung& abb, const Wurzel& p, const Wurzel& q) {
+    const bool a1_oben = abb.a1.wert() >= abb.b2.wert();
+    const auto eintrag = [&](bool oben, const Term& bisher) {
+        const Wurzel& w = (p.seite == 1) == oben ? p : q;
+        return w.veraendert ? Term(w.k) : bisher;
+    };
+    return {eintrag(a1_oben, abb.a1), abb.a2, abb.b1, eintrag(!a1_oben, abb.b2), abb.t1, abb.t2};
 }
 
-/// Is an eigenvalue within `eingabegrenze` of 1, or 1 but for rounding noise? Then M - E counts as singular.
-bool hat_eigenwert_eins(const Abbildung& abb) {
-    const auto abstand = abstand_von_eins(abb);
-    return abstand && innerhalb_eingabegrenze(*abstand);
+/// The map M - β·Mᵀ + γ·E, whose eigenvalues have the sum `summe` and a discriminant ((k1 - k2)/2)² that is
+/// `abnahme` less than D. Of all the changes to M that make these two hold, it is the smallest to first
+/// order: it moves M along the gradients of trace and determinant, E and the cofactor matrix tr(M)·E - Mᵀ.
+/// So it moves no entry much where the eigenvalues lie close together and the directions are ill
+/// determined. For a map with a 0 off the diagonal it would make that entry tiny instead, and with it a
+/// direction that was a coordinate axis. β is the smaller root of D·β² - R·β + abnahme = 0, with R = 2h² +
+/// a2² + b1², and γ follows from the trace. Each entry is computed from the typed decimals and rounded once.
+Abbildung mit_eigenwerten(const Abbildung& abb, const Charakteristik& c, const Genau& summe, double abnahme) {
+    const GenaueAbbildung g(abb);
+    const double d = c.d.wert();
+    const double r = (Genau(2) * c.h * c.h + g.a2 * g.a2 + g.b1 * g.b1).wert();
+    const Genau beta = 2 * abnahme / (r + std::sqrt(std::max(0.0, r * r - 4 * d * abnahme)));
+    const Genau gamma = (summe - (1 - beta) * 2 * c.mitte) / 2;
+    const auto eintrag = [](const Genau& w) { return Term(w.wert()); };
+    return {eintrag(g.a1 - beta * g.a1 + gamma),
+            eintrag(g.a2 - beta * g.b1),
+            eintrag(g.b1 - beta * g.a2),
+            eintrag(g.b2 - beta * g.b2 + gamma),
+            abb.t1,
+            abb.t2};
 }
 
-/// How far the eigenvalue beside the one that is taken for 1 lies above 1: what is left of their sum. Each
-/// entry is taken less 1 on its own, as its decimals say, so that the sum does not round it.
-double neben_eins(const Abbildung& abb) {
-    const Abbildung m_e = abb.minus_einheit();
-    return (m_e.a1 + m_e.b2).wert() - abstand_von_eins(abb).value_or(0);
+bool b1_ist_groesser(const Abbildung& abb) {
+    return std::abs(abb.b1.wert()) >= std::abs(abb.a2.wert());
 }
 
-/// The eigenvalues as `det` and typed numbers give them, without the area factor.
-Eigenwerte eigenwerte(const Abbildung& abb, double det) {
-    const Term mitte = (abb.a1 + abb.b2) / 2;
-    // Asked first, so that the eigenvalues cannot disagree with the fixed points. Whether the other one is 1
-    // or -1 as well, typed numbers tell as well as they tell the first.
-    if (hat_eigenwert_eins(abb)) {
-        const double rest = neben_eins(abb);
-        const double anderer = det == 0 ? 0 : innerhalb_eingabegrenze(rest) ? 1 : eingerastet(1 + rest, -1);
-        return anderer == 1 ? doppelt(abb, 1) : verschieden(abb, 1, anderer, std::abs((mitte - 1).wert()));
+/// Is `w` 0 beside the 1 or -1 that an eigenvalue was taken for?
+bool null_neben_eins(const Genau& w) {
+    return w.neben(1).ist_eingabe_null();
+}
+
+/// The double eigenvalue `k`, kept by every direction.
+EigenEntscheidung jede_richtung(const Abbildung& abb, const Charakteristik& c, double k) {
+    const Eigenwerte e{Eigenfall::jede_richtung, k, k, {1, 0}, {0, 1}, k * k};
+    if (c.d.vorzeichen() == 0 && unveraendert(c, 1, k)) {
+        return {e, abb};
     }
-    const double d = det == 0 ? mitte.wert() * mitte.wert() : diskriminante(abb).wert();
-    if (d < 0) {
-        return {};
+    return {e, {k, 0, 0, k, abb.t1, abb.t2}};
+}
+
+/// The double eigenvalue `k` of a shear. Its direction is that of the larger entry off the diagonal, a row
+/// of M - k·E, in the map that has k exactly.
+EigenEntscheidung eine_richtung(const Abbildung& abb, const Charakteristik& c, double k) {
+    const Abbildung m = c.d.vorzeichen() == 0 && unveraendert(c, 1, k) ? abb
+                        : dreieckig(abb) ? auf_der_diagonale(abb, {1, k, true}, {-1, k, true})
+                                         : mit_eigenwerten(abb, c, Genau(2) * k, c.d.wert());
+    const double h = ((m.a1 - m.b2) / 2).wert();
+    const TPunkt2 v = b1_ist_groesser(m) ? TPunkt2{m.b1.wert(), -h} : TPunkt2{h, m.a2.wert()};
+    const TPunkt2 v1 = v.x == 0 ? TPunkt2{0, 1} : v / v.x;
+    return {{Eigenfall::eine_richtung, k, k, v1, bestimme_v2(v1), k * k}, m};
+}
+
+EigenEntscheidung zwei_werte(const Abbildung& abb, const Charakteristik& c, const Wurzel& p,
+                             const Wurzel& q) {
+    Abbildung m = abb;
+    const double w = std::sqrt(c.d.wert());
+    if (dreieckig(abb)) {
+        m = auf_der_diagonale(abb, p, q);
+    } else if (p.veraendert && q.veraendert) {
+        const Genau halbe_differenz = (Genau(p.k) - q.k) / 2;
+        m = mit_eigenwerten(abb, c, Genau(p.k) + q.k, (c.d - halbe_differenz * halbe_differenz).wert());
+    } else if (p.veraendert || q.veraendert) {
+        // One root moves by δ, and the other stays where it is.
+        const Wurzel& neu = p.veraendert ? p : q;
+        const double delta = (Genau(neu.k) - c.mitte).wert() - neu.seite * w;
+        m = mit_eigenwerten(abb, c, Genau(2) * c.mitte + delta, -(neu.seite * w * delta + delta * delta / 4));
     }
-    if (d == 0) {
-        return doppelt(abb, eingerastet(mitte.wert(), -1));
+    const Charakteristik c_m = charakteristik(m);
+    const auto richtung = [&](const Wurzel& r) {
+        const double abweichung =
+            r.veraendert ? (Genau(r.k) - c_m.mitte).wert() : r.seite * std::sqrt(c_m.d.wert());
+        return bestimme_eigenvekt(m, c_m, abweichung);
+    };
+    const Wurzel& oben = p.k > q.k ? p : q;
+    const Wurzel& unten = p.k > q.k ? q : p;
+    return {{Eigenfall::zwei_werte, oben.k, unten.k, richtung(oben), richtung(unten), std::abs(p.k * q.k)},
+            m};
+}
+
+/// A determinant that was decided to be 0 leaves the eigenvalues 0 and the trace, which is 1 or -1 where it
+/// lies within the tolerance of that. Where the trace is 0 too, the map takes the plane to a line and that
+/// line to a point, or is 0.
+EigenEntscheidung singulaer(const Abbildung& abb, const Charakteristik& c) {
+    const Genau spur = Genau(2) * c.mitte;
+    double k = spur.wert();
+    for (const double ziel : {1.0, -1.0}) {
+        if ((spur - ziel).neben(1).ist_eingabe_null()) {
+            k = ziel;
+        }
     }
-    // The second follows from their product, or from their sum where that is 0.
-    const double w = std::sqrt(d);
-    const double k = eingerastet(mitte.wert() + std::copysign(w, mitte.wert()), -1);
-    const double anderer = mitte.wert() == 0 ? -k : eingerastet(det / k, -1);
-    return k == anderer ? doppelt(abb, k) : verschieden(abb, k, anderer, w);
+    if (k == 0) {
+        return abb.a2.wert() == 0 && abb.b1.wert() == 0 && c.h.vorzeichen() == 0 ? jede_richtung(abb, c, 0)
+                                                                                 : eine_richtung(abb, c, 0);
+    }
+    const bool det_null = c.det.vorzeichen() == 0;
+    const int seite = k > 0 ? 1 : -1;
+    return zwei_werte(abb, c, {seite, k, !det_null || k != spur}, {-seite, 0, !det_null});
 }
 
 }  // namespace
 
-Eigenwerte eigen_werte_vekt(const Abbildung& abb) {
-    // A map that typed numbers cannot tell from a singular one has the eigenvalue 0.
-    const double det = abb.regulaer() ? abb.determinante().wert() : 0;
-    Eigenwerte e = eigenwerte(abb, det);
-    if (e.fall == Eigenfall::kein_wert) {
-        e.flaechenfaktor = eingerastet(det, 1);
-    } else {
-        e.flaechenfaktor = std::abs(e.k1 * e.k2);
-        e.eingerastet = !(Term(e.k1) + e.k2 - abb.a1 - abb.b2).ist_null() ||
-                        !(Term(e.k1) * e.k2 - abb.determinante()).ist_null();
+EigenEntscheidung entscheide_eigenwerte(const Abbildung& abb) {
+    const Charakteristik c = charakteristik(abb);
+    if (c.d.vorzeichen() < 0) {
+        // A determinant that was decided to be 1 makes a rotation of the same angle.
+        if (!(c.det - 1).ist_eingabe_null() || c.det == 1) {
+            return {{.flaechenfaktor = c.det.wert()}, abb};
+        }
+        const double faktor = 1 / std::sqrt(c.det.wert());
+        return {{.flaechenfaktor = 1},
+                {abb.a1 * faktor, abb.a2 * faktor, abb.b1 * faktor, abb.b2 * faktor, abb.t1, abb.t2}};
     }
-    return e;
+    if (c.singulaer) {
+        return singulaer(abb, c);
+    }
+    if (c.d.vorzeichen() == 0) {
+        const double k = entschieden(c, 1, c.mitte.wert());
+        return abb.a2.wert() == 0 && abb.b1.wert() == 0 ? jede_richtung(abb, c, k) : eine_richtung(abb, c, k);
+    }
+    const auto [gross, klein, seite] = wurzeln(c);
+    const Wurzel p{seite, entschieden(c, seite, gross)};
+    const Wurzel q{-seite, entschieden(c, -seite, klein)};
+    if (p.k == q.k) {
+        // Two eigenvalues taken for one. Every direction keeps it where nothing of M - k·E is left that
+        // typed numbers can tell from 0; else the map is a shear.
+        const GenaueAbbildung g(abb);
+        const bool verschwindet = null_neben_eins(g.a1 - p.k) && null_neben_eins(g.a2) &&
+                                  null_neben_eins(g.b1) && null_neben_eins(g.b2 - p.k);
+        return verschwindet ? jede_richtung(abb, c, p.k) : eine_richtung(abb, c, p.k);
+    }
+    return zwei_werte(abb, c, {p.seite, p.k, !unveraendert(c, p.seite, p.k)},
+                      {q.seite, q.k, !unveraendert(c, q.seite, q.k)});
 }
 
-Term fixdeterminante(const Abbildung& abb) {
-    return abb.minus_einheit().determinante();
+Eigenwerte eigen_werte_vekt(const Abbildung& abb) {
+    return entscheide_eigenwerte(abb).werte;
 }
 
-Term diskriminante(const Abbildung& abb) {
-    const Term h = (abb.a1 - abb.b2) / 2;
-    return h * h + abb.a2 * abb.b1;
+Eigenwerte wurzeln_der_charakteristischen_gleichung(const Abbildung& abb) {
+    const Charakteristik c = charakteristik(abb);
+    if (c.d.vorzeichen() < 0) {
+        return {};
+    }
+    if (c.d.vorzeichen() == 0) {
+        return {Eigenfall::eine_richtung, c.mitte.wert(), c.mitte.wert()};
+    }
+    const auto [gross, klein, seite] = wurzeln(c);
+    return {Eigenfall::zwei_werte, std::max(gross, klein), std::min(gross, klein)};
 }
 
 TPunkt2 bestimme_v2(TPunkt2 v1) {

@@ -83,7 +83,7 @@ void eingabe_charakter(AffZustand& aff, Dialogs& dialogs) {
                        fehler2())) {
         const Abbildung m = matrix.wert();
         ch = "k² " + vz_zstr(-(m.a1 + m.b2).wert()) + " k  " + vz_zstr(m.determinante().wert()) + " = 0";
-        ew = eigenwert_text(eigen_werte_vekt(m));
+        ew = eigenwert_text(wurzeln_der_charakteristischen_gleichung(m));
     }
 }
 

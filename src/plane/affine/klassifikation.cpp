@@ -11,73 +11,131 @@ struct Fixpunkte {
     TPunkt2 f;
 };
 
-/// Is `t` a multiple of `r`? Where eigenvalues were taken for what the numbers only come near, directions are
-/// known only as well as typed numbers tell, and the angle between the two decides. Else their coordinates
-/// do, as the products of a determinant: a tiny entry is then what it is.
-bool laengs(TTrans t, TPunkt2 r, const Eigenwerte& e) {
-    if (e.eingerastet) {
-        return std::abs(kreuz(t, r)) <= eingabegrenze * laenge(t) * laenge(r);
-    }
-    return parallel_wie_getippt(t, r);
+/// A vector of exact numbers.
+struct GenauerPunkt {
+    Genau x, y;
+
+    GenauerPunkt(Genau px, Genau py) : x(std::move(px)), y(std::move(py)) {}
+    explicit GenauerPunkt(TPunkt2 p) : x(p.x), y(p.y) {}
+
+    TPunkt2 wert() const { return {x.wert(), y.wert()}; }
+    /// The larger of its entries in size.
+    const Genau& groesster() const { return abs(x.exakt()) >= abs(y.exakt()) ? x : y; }
+};
+
+Genau kreuz(const GenauerPunkt& a, const GenauerPunkt& b) {
+    return a.x * b.y - a.y * b.x;
 }
 
-/// The shift in the axes `v1` and `v2`, with 0 for a part where it lies along the other axis.
-TTrans in_achsen(TTrans t, const Eigenwerte& e) {
-    TTrans u = koordinaten(t, e.v1, e.v2);
-    if (laengs(t, e.v2, e)) {
-        u.x = 0;
+/// Does `t` lie along `r`? Computed directions are known only up to rounding noise. Else the rule for typed
+/// numbers decides, where `r` counts at the size 1, so that what is asked is how far t lies from the line
+/// along r, and how far that is against the size of t.
+bool laengs(const GenauerPunkt& t, const GenauerPunkt& r) {
+    const Genau& gross = r.groesster();
+    if (gross.vorzeichen() == 0) {
+        return false;
     }
-    if (laengs(t, e.v1, e)) {
-        u.y = 0;
-    }
-    return u;
+    const TPunkt2 tw = t.wert();
+    const TPunkt2 rw = r.wert();
+    return ist_rauschen(kreuz(tw, rw), laenge(tw) * laenge(rw)) ||
+           kreuz(t, {(r.x / gross).als_gegeben(), (r.y / gross).als_gegeben()}).ist_eingabe_null();
 }
 
-/// The point of a line along `r` where it crosses the y axis, or the x axis if it is parallel to the y axis.
-TPunkt2 achsenpunkt(TPunkt2 p, TPunkt2 r) {
-    return r.x == 0 ? TPunkt2{p.x, 0} : TPunkt2{0, differenz(p.y, p.x / r.x * r.y)};
+bool laengs(TPunkt2 t, TPunkt2 r) {
+    return laengs(GenauerPunkt(t), GenauerPunkt(r));
 }
 
-/// Solves (M - E)·x = -t, as the eigenvalues have decided whether M - E is regular.
-Fixpunkte bestimme_fixmengen(const Abbildung& abb, const Eigenwerte& e) {
-    const Abbildung m_e = abb.minus_einheit();
-    const Term a = m_e.a1;
-    const Term d = m_e.b2;
-    const TPunkt2 zaehler{(abb.b1 * abb.t2 - d * abb.t1).wert(), (abb.a2 * abb.t1 - a * abb.t2).wert()};
+/// M - E, exactly: the columns (a, c) and (b, d).
+struct MinusEinheit {
+    Genau a, c, b, d;
+
+    explicit MinusEinheit(const Abbildung& abb)
+        : a(Genau(abb.a1.wert()) - 1), c(abb.a2.wert()), b(abb.b1.wert()), d(Genau(abb.b2.wert()) - 1) {}
+
+    Genau determinante() const { return a * d - b * c; }
+    GenauerPunkt spalte1() const { return {a, c}; }
+    GenauerPunkt spalte2() const { return {b, d}; }
+};
+
+bool groesser(const GenauerPunkt& p, const GenauerPunkt& q) {
+    return abs(p.groesster().exakt()) > abs(q.groesster().exakt());
+}
+
+/// The one point that (M - E)·x = -t leaves, without rounding what cancels. None where M - E is singular
+/// after all: only a computed map can get here, where rounding noise that was taken for 0 hid an eigenvalue
+/// 1 of its digits.
+std::optional<TPunkt2> fixpunkt(const Abbildung& abb) {
+    const MinusEinheit m_e(abb);
+    const Genau t1 = abb.t1.wert();
+    const Genau t2 = abb.t2.wert();
+    const Genau det = m_e.determinante();
+    if (det.vorzeichen() == 0) {
+        return std::nullopt;
+    }
+    return TPunkt2{((m_e.b * t2 - m_e.d * t1) / det).wert(), ((m_e.c * t1 - m_e.a * t2) / det).wert()};
+}
+
+/// The decided map and its fixed points.
+struct Entschieden {
+    Abbildung abb;
+    Fixpunkte fix;
+};
+
+/// Decides the shift of `abb`, whose linear part has the eigenvalues `e` exactly, and so makes the map that
+/// has all that the numbers decide, with its fixed set. Where 1 is an eigenvalue and M - E
+/// does not vanish, M - E takes every point to a multiple of one column, so that only a shift along it can
+/// be undone, and a shift that typed numbers cannot tell from one is taken for it. The line of fixed points
+/// is then a row of M - E; its point is where it crosses the y axis, or else the x axis.
+Entschieden entscheide(const Abbildung& abb, const Eigenwerte& e) {
+    Abbildung m = abb;
     if (!e.hat_eins()) {
-        return {Fixmenge::punkt, zaehler / fixdeterminante(abb).wert()};
+        const auto f = fixpunkt(m);
+        return {m, f ? Fixpunkte{Fixmenge::punkt, *f} : Fixpunkte{Fixmenge::leer}};
     }
-    const TTrans t = abb.t();
     if (e.fall == Eigenfall::jede_richtung) {
-        return {ist_nullvektor(t) ? Fixmenge::ebene : Fixmenge::leer};
+        return {m, {ist_nullvektor(m.t()) ? Fixmenge::ebene : Fixmenge::leer}};
     }
-    if (!fixdeterminante(abb).ist_null()) {
-        // The eigenvalue 1 was all but 1, and the numbers themselves fix one point. The line through it along
-        // the axis is fixed where it moves its point nearest the origin by no more than typed numbers tell:
-        // by `eingabegrenze` of the size of the terms, as errors spread to first order.
-        const TPunkt2 p = zaehler / fixdeterminante(abb).wert();
-        const TPunkt2 r = e.achse();
-        const TPunkt2 fuss = p - s_produkt(p, r) / s_produkt(r, r) * r;
-        const double groesse =
-            laenge(TPunkt2{abb.a1.wert(), abb.a2.wert()}) + laenge(TPunkt2{abb.b1.wert(), abb.b2.wert()});
-        if (abstand2(abb(fuss), fuss) > eingabegrenze * (laenge(t) + (2 * groesse + 1) * laenge(fuss))) {
-            return {Fixmenge::leer};
-        }
-        return {Fixmenge::gerade, achsenpunkt(p, r)};
+    const MinusEinheit m_e(m);
+    const GenauerPunkt spalte = groesser(m_e.spalte2(), m_e.spalte1()) ? m_e.spalte2() : m_e.spalte1();
+    const GenauerPunkt t(m.t());
+    if (!laengs(t, spalte)) {
+        return {m, {Fixmenge::leer}};
     }
-    // M - E takes every point to a multiple of its columns, so that only such a shift can be undone.
-    const TPunkt2 spalte1{a.wert(), abb.a2.wert()};
-    const TPunkt2 spalte2{abb.b1.wert(), d.wert()};
-    if (!parallel_wie_getippt(t, laenge(spalte1) < laenge(spalte2) ? spalte2 : spalte1)) {
-        return {Fixmenge::leer};
+    if (kreuz(t, spalte).vorzeichen() != 0) {
+        const TPunkt2 r = spalte.wert();
+        const TPunkt2 langs = s_produkt(m.t(), r) / s_produkt(r, r) * r;
+        m.t1 = langs.x;
+        m.t2 = langs.y;
     }
-    // The line is a row of M - E. Its point is where it crosses the y axis, or else the x axis.
-    const TPunkt2 zeile1{a.wert(), abb.b1.wert()};
-    const TPunkt2 zeile2{abb.a2.wert(), d.wert()};
-    const bool erste = laenge(zeile1) >= laenge(zeile2);
-    const TPunkt2 n = erste ? zeile1 : zeile2;
-    const double rechts = erste ? -t.x : -t.y;
-    return {Fixmenge::gerade, n.y == 0 ? TPunkt2{rechts / n.x, 0} : TPunkt2{0, rechts / n.y}};
+    const GenauerPunkt zeile1{m_e.a, m_e.b};
+    const GenauerPunkt zeile2{m_e.c, m_e.d};
+    const bool erste = !groesser(zeile2, zeile1);
+    const GenauerPunkt& n = erste ? zeile1 : zeile2;
+    const Genau rechts = -Genau(erste ? m.t1.wert() : m.t2.wert());
+    const TPunkt2 f =
+        n.y.vorzeichen() == 0 ? TPunkt2{(rechts / n.x).wert(), 0} : TPunkt2{0, (rechts / n.y).wert()};
+    return {m, {Fixmenge::gerade, f}};
+}
+
+/// The shift in the axes `v1` and `v2`, for a map that keeps no point. Its part across `richtung()` is what
+/// leaves no point in place, as decided. The part along it could be undone by moving the origin, and is 0
+/// where typed numbers cannot tell it from 0 beside the whole shift.
+TTrans in_achsen(TTrans t, const Eigenwerte& e) {
+    const GenauerPunkt g(t);
+    const GenauerPunkt v1(e.v1);
+    const GenauerPunkt v2(e.v2);
+    const Genau det = kreuz(v1, v2);
+    Genau x = kreuz(g, v2) / det;
+    Genau y = kreuz(v1, g) / det;
+    const bool laengs_v1 = e.richtung() == e.v1;
+    Genau& laengs = laengs_v1 ? x : y;
+    const Genau& quer = laengs_v1 ? y : x;
+    // The axes are of different lengths, and what counts is how far the shift goes.
+    const double quer_weit = std::abs(quer.wert()) * laenge(laengs_v1 ? e.v2 : e.v1);
+    if ((laengs * laenge(e.richtung())).neben(quer_weit).ist_eingabe_null()) {
+        laengs = Genau();
+    }
+    return {x.wert(), y.wert()};
 }
 
 AbbName mit_einem_fixpunkt(const Eigenwerte& e) {
@@ -106,24 +164,32 @@ AbbName mit_eigenwert_eins(const Eigenwerte& e, bool schub) {
     return schub ? schubparallelstreckung : AbbName::parallelstreckung;
 }
 
-/// The points X with det((M - E)·X + t, v) = 0, where v has the eigenvalue 1 and `k` is the other one.
-TGeradeXyd fixgerade_ohne_fixpunkt(TTrans t, TPunkt2 v, double k) {
-    const TPunkt2 r = v.y == 0 ? -v : v;
-    return {(k - 1) * r.y, (1 - k) * r.x, kreuz(r, t)};
+/// The points X with det((M - E)·X + t, v) = 0: the line along `v` that the map takes to itself. It passes
+/// through the origin where the shift runs along it.
+TGeradeXyd fixgerade_ohne_fixpunkt(const Abbildung& abb, TPunkt2 v) {
+    const MinusEinheit m_e(abb);
+    const GenauerPunkt r(v.y == 0 ? -v : v);
+    const GenauerPunkt t(abb.t());
+    return {kreuz(m_e.spalte1(), r).wert(), kreuz(m_e.spalte2(), r).wert(),
+            laengs(t, r) ? 0 : (-kreuz(t, r)).wert()};
 }
 
 /// `k` is the eigenvalue of `v`, and `anderer` the other one.
-std::optional<TGeradeXyd> fixgerade(const Klassifikation& kl, TTrans t, TPunkt2 v, double k, double anderer) {
+std::optional<TGeradeXyd> fixgerade(const Klassifikation& kl, const Abbildung& abb, TPunkt2 v, double k,
+                                    double anderer) {
     if (kl.fixmenge == Fixmenge::punkt ? k == 0 : k != 1) {
         return std::nullopt;
     }
     if (kl.fixmenge != Fixmenge::leer) {
         return gerade_durch(kl.f, v);
     }
-    // A shear with a shift moves every line along its axis sideways. The line passes through the origin
-    // where the shift runs along it.
-    return anderer == 1 ? std::nullopt
-                        : std::optional(fixgerade_ohne_fixpunkt(laengs(t, v, kl) ? TTrans{} : t, v, anderer));
+    // A shear with a shift moves every line along its axis sideways.
+    return anderer == 1 ? std::nullopt : std::optional(fixgerade_ohne_fixpunkt(abb, v));
+}
+
+Term diskriminante(const Abbildung& abb) {
+    const Term h = (abb.a1 - abb.b2) / 2;
+    return h * h + abb.a2 * abb.b1;
 }
 
 /// The complex eigenvalue α + i·β with β > 0.
@@ -134,16 +200,17 @@ TPunkt2 komplexer_eigenwert(const Abbildung& abb) {
 /// The stretch factor is the root of the determinant, and so exactly 1 for a rotation.
 Drehdaten streckfakt_drehwinkel(const Abbildung& abb, const Eigenwerte& e) {
     const TPunkt2 z = komplexer_eigenwert(abb);
-    return {std::sqrt(e.flaechenfaktor), in_grad(std::atan2(z.y, z.x)),
-            null_wie_getippt(abb, [](const Abbildung& m) { return m.a1 - m.b2; }) &&
-                null_wie_getippt(abb, [](const Abbildung& m) { return m.a2 + m.b1; })};
+    const auto null = [&](auto formel) { return genau(abb, formel).ist_eingabe_null(); };
+    return {
+        std::sqrt(e.flaechenfaktor), in_grad(std::atan2(z.y, z.x)),
+        null([](const auto& m) { return m.a1 - m.b2; }) && null([](const auto& m) { return m.a2 + m.b1; })};
 }
 
 }  // namespace
 
 Klassifikation klassifiziere(const Abbildung& abb) {
-    const Eigenwerte e = eigen_werte_vekt(abb);
-    const Fixpunkte fix = bestimme_fixmengen(abb, e);
+    const auto [e, linear] = entscheide_eigenwerte(abb);
+    const auto [m, fix] = entscheide(linear, e);
     Klassifikation k{e, std::nullopt, fix.menge, fix.f};
     if (abb.regulaer()) {
         k.name = fix.menge == Fixmenge::punkt ? mit_einem_fixpunkt(k)
@@ -151,19 +218,19 @@ Klassifikation klassifiziere(const Abbildung& abb) {
     }
     // A translation has its own axes: t and its normal.
     if (k.fall == Eigenfall::jede_richtung && fix.menge == Fixmenge::leer) {
-        k.v1 = abb.t();
+        k.v1 = m.t();
         k.v2 = bestimme_v2(k.v1);
     }
     if (fix.menge == Fixmenge::leer) {
-        k.schub = in_achsen(abb.t(), k);
+        k.schub = in_achsen(m.t(), k);
     }
     switch (k.fall) {
-        case Eigenfall::zwei_werte: k.fixgerade2 = fixgerade(k, abb.t(), k.v2, k.k2, k.k1); [[fallthrough]];
-        case Eigenfall::eine_richtung: k.fixgerade1 = fixgerade(k, abb.t(), k.v1, k.k1, k.k2); break;
+        case Eigenfall::zwei_werte: k.fixgerade2 = fixgerade(k, m, k.v2, k.k2, k.k1); [[fallthrough]];
+        case Eigenfall::eine_richtung: k.fixgerade1 = fixgerade(k, m, k.v1, k.k1, k.k2); break;
         case Eigenfall::kein_wert:
-            k.drehung = streckfakt_drehwinkel(abb, k);
+            k.drehung = streckfakt_drehwinkel(m, k);
             // M·v1 = α·v1 + β·v2
-            k.v2 = TPunkt2{(abb.a1 - abb.b2).wert() / 2, abb.a2.wert()} / komplexer_eigenwert(abb).y;
+            k.v2 = TPunkt2{(m.a1 - m.b2).wert() / 2, m.a2.wert()} / komplexer_eigenwert(m).y;
             break;
         case Eigenfall::jede_richtung: break;
     }
@@ -171,11 +238,8 @@ Klassifikation klassifiziere(const Abbildung& abb) {
 }
 
 Abbildung wie_entschieden(const Abbildung& abb) {
-    const Eigenwerte e = eigen_werte_vekt(abb);
-    if (e.fall != Eigenfall::jede_richtung || !abb.regulaer()) {
-        return abb;
-    }
-    return {e.k1, 0, 0, e.k1, abb.t1, abb.t2};
+    const auto [e, linear] = entscheide_eigenwerte(abb);
+    return entscheide(linear, e).abb;
 }
 
 Abbildung normalform(const Abbildung& abb, const Klassifikation& k) {

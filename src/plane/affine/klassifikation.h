@@ -55,12 +55,13 @@ struct Klassifikation : Eigenwerte {
 
 Klassifikation klassifiziere(const Abbildung& abb);
 
-/// The map as its eigenvalues are taken, for its images: one that keeps every direction is k·E exactly, so
-/// that a map taken for the identity or a point reflection maps each point as that does. Else the map as
-/// given.
+/// The map that has what its typed numbers decide exactly, and from which all that is shown of it is
+/// computed: the eigenvalues of `eigen_werte_vekt` with the same directions, and a shift that leaves a line
+/// in place where typed numbers cannot tell it from one that does. Where nothing was decided otherwise than
+/// the numbers say, the map itself.
 Abbildung wie_entschieden(const Abbildung& abb);
 
-/// The map as it reads with `f` as origin and `v1` and `v2` as axes.
+/// `abb`, decided, as it reads with `f` as origin and `v1` and `v2` as axes.
 Abbildung normalform(const Abbildung& abb, const Klassifikation& k);
 
 }  // namespace lumarith::affin
