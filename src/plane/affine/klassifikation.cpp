@@ -27,9 +27,9 @@ Genau kreuz(const GenauerPunkt& a, const GenauerPunkt& b) {
     return a.x * b.y - a.y * b.x;
 }
 
-/// Does `t` lie along `r`? Computed directions are known only up to rounding noise. Else the rule for typed
-/// numbers decides, where `r` counts at the size 1, so that what is asked is how far t lies from the line
-/// along r, and how far that is against the size of t.
+/// Does the shift `t` lie along `r`? It is asked only of a map with the eigenvalue 1, whose size is that of 1
+/// at least, so that how far t lies from the line along r counts beside 1, as an eigenvalue does. The
+/// shift of a map that was computed is known only up to the rounding noise of its own size.
 bool laengs(const GenauerPunkt& t, const GenauerPunkt& r) {
     const Genau& gross = r.groesster();
     if (gross.vorzeichen() == 0) {
@@ -38,11 +38,7 @@ bool laengs(const GenauerPunkt& t, const GenauerPunkt& r) {
     const TPunkt2 tw = t.wert();
     const TPunkt2 rw = r.wert();
     return ist_rauschen(kreuz(tw, rw), laenge(tw) * laenge(rw)) ||
-           kreuz(t, {(r.x / gross).als_gegeben(), (r.y / gross).als_gegeben()}).ist_eingabe_null();
-}
-
-bool laengs(TPunkt2 t, TPunkt2 r) {
-    return laengs(GenauerPunkt(t), GenauerPunkt(r));
+           kreuz(t, {r.x / gross, r.y / gross}).neben(1).ist_eingabe_null();
 }
 
 /// M - E, exactly: the columns (a, c) and (b, d).
@@ -117,9 +113,9 @@ Entschieden entscheide(const Abbildung& abb, const Eigenwerte& e) {
     return {m, {Fixmenge::gerade, f}};
 }
 
-/// The shift in the axes `v1` and `v2`, for a map that keeps no point. Its part across `richtung()` is what
-/// leaves no point in place, as decided. The part along it could be undone by moving the origin, and is 0
-/// where typed numbers cannot tell it from 0 beside the whole shift.
+/// The shift in the axes `v1` and `v2`, for a map that keeps no point, as the normal form shows it. Its part
+/// across `richtung()` is what leaves no point in place, as decided. The part along it could be undone by
+/// moving the origin, and is 0 where typed numbers cannot tell it from 0 beside the other.
 TTrans in_achsen(TTrans t, const Eigenwerte& e) {
     const GenauerPunkt g(t);
     const GenauerPunkt v1(e.v1);
@@ -130,9 +126,7 @@ TTrans in_achsen(TTrans t, const Eigenwerte& e) {
     const bool laengs_v1 = e.richtung() == e.v1;
     Genau& laengs = laengs_v1 ? x : y;
     const Genau& quer = laengs_v1 ? y : x;
-    // The axes are of different lengths, and what counts is how far the shift goes.
-    const double quer_weit = std::abs(quer.wert()) * laenge(laengs_v1 ? e.v2 : e.v1);
-    if ((laengs * laenge(e.richtung())).neben(quer_weit).ist_eingabe_null()) {
+    if (laengs.neben(std::abs(quer.wert())).ist_eingabe_null()) {
         laengs = Genau();
     }
     return {x.wert(), y.wert()};

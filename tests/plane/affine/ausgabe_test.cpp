@@ -359,10 +359,11 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         {{1, 2e-8, 0, 1, 3, -3}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
         {{1, 0, 1e-8, 1, 3, -3}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
         {{1, 5e-8, 0, 1, 0.5, 2}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
-        {{1, 0, 0, 2, 1e-9, 1},
+        // A shift along the axis that lies just outside the tolerance stays, with its digits.
+        {{1, 0, 0, 2, 2e-8, 1},
          {"Geg: SCHUBPARALLELSTRECKUNG:",
-          "|          1|\nx`= |   |*x + |           |\n    |0 1|     |0.000000001|"},
-         {"|0 1|     |0.000000001|"}},
+          "|         1|\nx`= |   |*x + |          |\n    |0 1|     |0.00000002|"},
+         {"|0 1|     |0.00000002|"}},
         // An eigenvalue 2e-8 from 1 is not 1, and the shift along the axis stays.
         {{1, 0, 0, 0.99999998, 2, 0},
          {"Geg: SCHUBPARALLELSTRECKUNG:", "k2=0.99999998\n", "Es ex. kein Fixpunkt !"},

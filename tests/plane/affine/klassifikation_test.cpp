@@ -163,7 +163,9 @@ TEST(Klassifikation, TheFixedSetIsWhereTheTypedNumbersPutIt) {
         TPunkt2 auf_der_geraden;
     } faelle[] = {
         {{1, 0, 0, 2, 0, 1}, Fixmenge::gerade, {0, -1}},
-        {{1, 0, 0, 2, 1e-9, 1}, Fixmenge::leer, {}},
+        // A shift of 1e-9 along the axis lies within the tolerance, and 1e-6 does not.
+        {{1, 0, 0, 2, 1e-9, 1}, Fixmenge::gerade, {0, -1}},
+        {{1, 0, 0, 2, 1e-6, 1}, Fixmenge::leer, {}},
         {{1, 1e-10, 0, 1, 3, -3}, Fixmenge::leer, {}},
         {{1, 1e-10, 0, 1, 0, -3}, Fixmenge::gerade, {3e10, 0}},
         {{1, 0, 0, 1.00000002, 0, 0.5}, Fixmenge::gerade, {0, -25000000}},
@@ -173,11 +175,12 @@ TEST(Klassifikation, TheFixedSetIsWhereTheTypedNumbersPutIt) {
         {{2, 0.5, 2, 2, 2, 1.00000001}, Fixmenge::gerade, {-2, 0}},
         // A reflection typed with rounded numbers, in the line that t/2 lies on.
         {{0.5, 0.8660254, 0.8660254, -0.5, -0.5, 0.8660254}, Fixmenge::gerade, {-0.25, 0.4330127}},
-        // 1.000000005 counts as 1, and then the map is x' = x + 1e-9·y, y' = 2·y + 1, which fixes no point,
-        // however close to (0.2/-1) the typed one has its own.
-        {{1.000000005, 0, 1e-9, 2, 0, 1}, Fixmenge::leer, {}},
-        // A shear of 2e-8 along y that t would need to undo lies 5e7 away: none.
-        {{1.00000001, 2e-8, 0, 1.00000001, 1e-9, 0.99999999}, Fixmenge::leer, {}},
+        // x' = 1.000000005·x + 1e-9·y keeps (0.2/-1), and 1.000000005 counts as 1.
+        {{1.000000005, 0, 1e-9, 2, 0, 1}, Fixmenge::gerade, {0.2, -1}},
+        // A shear of 2e-8 along y, and a shift of 1e-9 across it that lies within the tolerance: the line of
+        // fixed points lies 5e7 away.
+        {{1.00000001, 2e-8, 0, 1.00000001, 1e-9, 0.99999999}, Fixmenge::gerade, {-49999999.5, 0}},
+        {{1.00000001, 2e-8, 0, 1.00000001, 1e-6, 0.99999999}, Fixmenge::leer, {}},
         // 0.99999999 lies within 1e-8 of 1, as its decimals say.
         {{0.99999999, 0, 0, 1, 0, 0}, Fixmenge::ebene, {}},
         {{0.999999995, 0, 0, 1.000000005, 0, 0}, Fixmenge::ebene, {}},
