@@ -62,11 +62,12 @@ void save_report_as(QWidget& owner, const Report& report) {
     if (!name) {
         return;
     }
-    // A name that a link has taken is asked about too, even where the user may not follow the link.
+    bool taken = false;
+    if (!reporting_errors(owner, [&] { taken = is_taken(*name); })) {
+        return;
+    }
     const std::optional<bool> append =
-        QFileInfo::exists(*name) || QFileInfo(*name).isSymLink()
-            ? ask_yes_no(owner, {"Achtung", "Datei existiert schon;--> anhängen ?"})
-            : false;
+        taken ? ask_yes_no(owner, {"Achtung", "Datei existiert schon;--> anhängen ?"}) : false;
     if (append.has_value()) {
         reporting_errors(owner, [&] { (*append ? append_to_file : replace_file)(*name, report.bytes()); });
     }
@@ -85,7 +86,7 @@ std::optional<QString> ask_for_pdf(QWidget& owner, const QString& name, bool cho
         return chooser.ask();
     };
     std::optional<QString> target = chosen ? name : choose(name);
-    while (target && (QFileInfo(*target).isFile() || QFileInfo(*target).isSymLink())) {
+    while (target && is_taken(*target)) {
         const Message question{"Achtung",
                                "Die Datei\n" + target->toStdString() + "\nexistiert schon. Ersetzen ?"};
         const std::optional<bool> replace = ask_yes_no(owner, question, /*enter_is_yes=*/false);

@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -55,6 +54,7 @@ QString reason(int error) {
         case EISDIR:
         case ENXIO: return "Sie ist keine gewöhnliche Datei.";
         case EWOULDBLOCK: return "Ein anderes Programm schreibt sie gerade.";
+        case EEXIST: return "Ein anderes Programm hat inzwischen eine Datei dieses Namens angelegt.";
         case ENOMEM: return "Der Arbeitsspeicher reicht nicht.";
         default: return "Das System meldet: " + qt_error_string(error);
     }
@@ -114,23 +114,58 @@ std::string folder_of(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
 }
 
-/// Called where the system has found nothing under `name`. If that is a link, it is refused with the file
+/// As the user would read it.
+QString shown(const std::string& path) {
+    return QDir::cleanPath(QDir::current().absoluteFilePath(decoded(path)));
+}
+
+/// Called where the system has found nothing under `path`. If that is a link, it is refused with the file
 /// where its chain ends: whoever made the link, the user did not choose where a new file would be made.
-void refuse_link_to_nothing(const QString& name) {
-    std::string path = encoded(QDir::current().absoluteFilePath(name));
+void refuse_link_to_nothing(const QString& name, std::string path) {
     for (int links = 0; links <= most_links; ++links) {
         const auto target = read_link(path);
         if (!target) {
             if (links > 0 && (errno == ENOENT || errno == ENOTDIR)) {
                 fail(name, writing,
-                     "Sie ist ein Verweis auf eine Datei, die nicht existiert:\n" +
-                         QDir::cleanPath(decoded(path)));
+                     "Sie ist ein Verweis auf eine Datei, die nicht existiert:\n" + shown(path));
             }
             return;
         }
         path = target->starts_with('/') ? *target : folder_of(path) + "/" + *target;
     }
     fail(name, writing, reason(ELOOP));
+}
+
+bool same_file(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Opens what `path` leads to only so far that it can be looked at: the system follows the links and judges
+/// them, but no pipe or device is opened. Throws FileError unless that is a file.
+Descriptor judge(const QString& name, const std::string& path, const char* action, struct stat& status) {
+    Descriptor judged(open(path.c_str(), O_PATH | O_CLOEXEC));
+    if (judged && (fstat(judged.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        fail(name, action, reason(EISDIR));
+    }
+    return judged;
+}
+
+/// Opens the file that `judge` has found, as `flags` ask: through the system's own name for it, so that
+/// nothing can have taken its place. Where the system gives no such names (without /proc), the name is
+/// opened once more, and what it leads to then must be a file too. Errors in errno.
+Descriptor reopen(const Descriptor& judged, const std::string& path, int flags) {
+    const int always = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags;
+    Descriptor file(open(("/proc/self/fd/" + std::to_string(judged.get())).c_str(), always));
+    if (file || errno != ENOENT) {
+        return file;
+    }
+    file = Descriptor(open(path.c_str(), always));
+    struct stat status {};
+    if (file && (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+        errno = EISDIR;
+        return {};
+    }
+    return file;
 }
 
 /// A name within a folder that has been found: it stays the same folder while the path to it changes.
@@ -149,8 +184,7 @@ Place place_of(const std::string& path) {
         opened = Descriptor(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
     const std::size_t slash = path.rfind('/');
-    return {std::move(opened), slash == std::string::npos ? path : path.substr(slash + 1),
-            QDir::cleanPath(QDir::current().absoluteFilePath(decoded(folder)))};
+    return {std::move(opened), slash == std::string::npos ? path : path.substr(slash + 1), shown(folder)};
 }
 
 /// Makes a wait visible, where there is a screen to show it on.
@@ -193,55 +227,65 @@ bool lock(int fd, std::chrono::steady_clock::time_point until) {
     return true;
 }
 
-/// A file that exists, opened and locked for writing.
+/// Where a save makes its draft, and the file that it writes, locked, unless that is new.
 struct Target {
+    /// Beside the file where it stands, else beside the name that the user chose.
     Place place;
+    /// Whether `place` is where the file stands, so that a draft there can take its name.
+    bool beside = false;
     Descriptor file;
     struct stat status {};
     bool readable = false;
 };
 
-/// The file that `name` leads to, locked, where the system finds it: the system follows the links and judges
-/// them, as for any other program. If there is no file, only the place where it would be.
+/// Where the system has put the file: the folder of a link's file can be known only from the system.
+Target place_file(Target target, const std::string& path) {
+    const auto found = read_link("/proc/self/fd/" + std::to_string(target.file.get()));
+    Place place = place_of(found.value_or(path));
+    struct stat there {};
+    target.beside = place.folder &&
+                    fstatat(place.folder.get(), place.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    same_file(there, target.status);
+    target.place = target.beside ? std::move(place) : place_of(path);
+    return target;
+}
+
+/// The file that `name` leads to, locked, where the system finds one: the system follows the links and judges
+/// them, as for any other program. If there is none, only the place where it would be.
 Target open_target(const QString& name, int flags) {
     const std::string path = encoded(name);
     const auto until = std::chrono::steady_clock::now() + patience;
     for (int tries = 1;; ++tries) {
-        // Not to block on a pipe.
-        const int always = O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags;
         Target target;
-        target.file = Descriptor(open(path.c_str(), O_RDWR | always));
-        target.readable = static_cast<bool>(target.file);
-        if (!target.file && errno == EACCES) {
-            target.file = Descriptor(open(path.c_str(), O_WRONLY | always));
-        }
-        if (!target.file) {
-            const int error = errno;
-            if (error != ENOENT && error != ENOTDIR) {
-                fail(name, writing, reason(error));
+        const Descriptor judged = judge(name, path, writing, target.status);
+        if (!judged) {
+            if (errno != ENOENT && errno != ENOTDIR) {
+                fail(name, writing, reason(errno));
             }
-            refuse_link_to_nothing(name);
+            refuse_link_to_nothing(name, path);
             target.place = place_of(path);
             if (!target.place.folder) {
                 fail(name, writing, reason(errno));
             }
             return target;
         }
+        target.file = reopen(judged, path, O_RDWR | flags);
+        target.readable = static_cast<bool>(target.file);
+        if (!target.file && errno == EACCES) {
+            target.file = reopen(judged, path, O_WRONLY | flags);
+        }
+        if (!target.file) {
+            fail(name, writing, reason(errno));
+        }
         if (!lock(target.file.get(), until)) {
             fail(name, writing, reason(EWOULDBLOCK));
         }
-        // As it is once no other one writes it.
-        if (fstat(target.file.get(), &target.status) != 0 || !S_ISREG(target.status.st_mode)) {
-            fail(name, writing, reason(EISDIR));
-        }
-        // Where the system found the file. Another program may have replaced it while this one waited.
-        const auto found = read_link("/proc/self/fd/" + std::to_string(target.file.get()));
-        target.place = place_of(found.value_or(path));
+        // As it is once no other one writes it, and only if the name still leads to it: another program may
+        // have put another file in its place while this one waited.
         struct stat now {};
-        if (target.place.folder &&
-            fstatat(target.place.folder.get(), target.place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-            now.st_dev == target.status.st_dev && now.st_ino == target.status.st_ino) {
-            return target;
+        if (fstat(target.file.get(), &target.status) == 0 && stat(path.c_str(), &now) == 0 &&
+            same_file(now, target.status)) {
+            return place_file(std::move(target), path);
         }
         if (tries == most_tries) {
             fail(name, writing, reason(EWOULDBLOCK));
@@ -306,44 +350,36 @@ std::vector<std::string> attributes(int fd) {
 
 const char* const access_acl = "system.posix_acl_access";
 
-/// The rights that a new file would be made with, as a mode: where the folder has a default ACL, that ACL
-/// decides instead of the umask.
-mode_t rights_of_a_new_file(const Place& place) {
-    constexpr mode_t asked = 0666;
-    std::array<char, 4 + 8 * 64> acl{};
-    const ssize_t size = fgetxattr(place.folder.get(), "system.posix_acl_default", acl.data(), acl.size());
-    if (size < 4) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return asked & ~mask;
+/// Of the program's own files beside the one that it writes.
+std::string hidden_name() {
+    return ".lumarith-" + std::to_string(QRandomGenerator::global()->generate64());
+}
+
+/// The mode that the system gives a new file in the folder, from the umask or from the folder's default ACL,
+/// as a file made there with 0666 shows it. That is a file without a name, which nobody else can open, or
+/// where the file system makes none, an empty one that is removed at once. Errors in errno.
+std::optional<mode_t> rights_of_a_new_file(const Place& place) {
+    const int folder = place.folder.get();
+    std::string name;
+    Descriptor made(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!made) {
+        name = hidden_name();
+        made = Descriptor(
+            openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     }
-    // A version of four bytes, then entries of a tag and rights of two bytes each and an id of four.
-    const auto word = [&](std::size_t at) {
-        return static_cast<unsigned>(static_cast<unsigned char>(acl[at]) |
-                                     static_cast<unsigned char>(acl[at + 1]) << 8U);
-    };
-    unsigned owner = 0;
-    unsigned group = 0;
-    unsigned other = 0;
-    std::optional<unsigned> mask;
-    for (std::size_t at = 4; at + 8 <= static_cast<std::size_t>(size); at += 8) {
-        switch (word(at)) {
-            case 0x01: owner = word(at + 2); break;
-            case 0x04: group = word(at + 2); break;
-            case 0x10: mask = word(at + 2); break;
-            case 0x20: other = word(at + 2); break;
-            default: break;
-        }
+    struct stat status {};
+    const bool seen = made && fstat(made.get(), &status) == 0;
+    if (made && !name.empty()) {
+        unlinkat(folder, name.c_str(), 0);
     }
-    return asked & (owner << 6U | mask.value_or(group) << 3U | other);
+    return seen ? std::optional<mode_t>(status.st_mode & 07777) : std::nullopt;
 }
 
 /// A new hidden file beside the target, which only its maker can open. It is removed with this, unless it has
 /// taken the target's place or is kept.
 class Draft {
 public:
-    Draft(const Place& place, const QString& name) : place_(place) {
-        name_ = ".lumarith-" + std::to_string(QRandomGenerator::global()->generate64());
+    Draft(const Place& place, const QString& name) : place_(place), name_(hidden_name()) {
         file_ = Descriptor(openat(place.folder.get(), name_.c_str(),
                                   O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!file_) {
@@ -361,20 +397,29 @@ public:
     int get() const { return file_.get(); }
     QString shown_name() const { return QDir(place_.folder_name).filePath(decoded(name_)); }
 
-    /// Takes the target's name, or a new one's only if that has not appeared meanwhile. Errors in errno.
-    bool rename(bool replacing) {
+    /// Once its content is on the disk, takes the name of the file that it replaces, or of a new one only
+    /// while no other file has that name: where the system cannot rename so, as on some network file
+    /// systems, a second name that cannot replace anything is given first, and then the first one dropped.
+    /// Errors in errno, EEXIST where the name has been taken meanwhile.
+    bool take_name(bool replacing) {
+        const int folder = place_.folder.get();
+        const char* const draft = name_.c_str();
+        const char* const target = place_.name.c_str();
         if (fsync(file_.get()) != 0) {
             return false;
         }
-        const int folder = place_.folder.get();
-        const char* const target = place_.name.c_str();
-        if (renameat2(folder, name_.c_str(), folder, target, replacing ? 0 : RENAME_NOREPLACE) != 0 &&
-            (errno != EINVAL || renameat(folder, name_.c_str(), folder, target) != 0)) {
-            return false;
+        if (replacing) {
+            if (renameat(folder, draft, folder, target) != 0) {
+                return false;
+            }
+        } else if (renameat2(folder, draft, folder, target, RENAME_NOREPLACE) != 0) {
+            if (errno != EINVAL || linkat(folder, draft, folder, target, 0) != 0) {
+                return false;
+            }
+            unlinkat(folder, draft, 0);
         }
         name_.clear();
-        // Else a crash could take the new name away again, after the save was reported done.
-        return fsync(folder) == 0 || errno == EBADF || errno == EINVAL;
+        return true;
     }
     void keep() { name_.clear(); }
 
@@ -386,9 +431,10 @@ private:
 
 /// Whether a new file could have all the rights of `target`, so that replacing it opens it to nobody: not
 /// where it has other names, or an ACL or another attribute that a new file does not get. Whether the system
-/// lets the draft have its owner, group and mode is seen when the draft is given them.
+/// lets the draft have its owner, group and mode is seen when the draft is given them. Nor where the folder
+/// of the file is not known.
 bool can_be_replaced(const Target& target, const Draft& draft) {
-    if (target.status.st_nlink > 1) {
+    if (!target.beside || target.status.st_nlink > 1) {
         return false;
     }
     const auto own = attributes(draft.get());
@@ -404,21 +450,26 @@ bool can_be_replaced(const Target& target, const Draft& draft) {
 /// the system would not take them all: another owner, a group of which the user is no member, or set-id bits
 /// that the system drops.
 bool give_rights(const Draft& draft, const Target& target) {
+    if (!target.file) {
+        // The draft was made private, and with the same owner, group and ACL as a new file, since only the
+        // mode limits the entries of a default ACL that a new file takes. Its mode makes it that file.
+        const auto mode = rights_of_a_new_file(target.place);
+        return mode && fchmod(draft.get(), *mode) == 0;
+    }
     struct stat own {};
     if (fstat(draft.get(), &own) != 0) {
         return false;
     }
-    if (target.file && own.st_gid != target.status.st_gid &&
-        fchown(draft.get(), -1, target.status.st_gid) != 0) {
+    if (own.st_gid != target.status.st_gid && fchown(draft.get(), -1, target.status.st_gid) != 0) {
         return false;
     }
     // A folder's default ACL, which the draft has taken, is not the file's.
-    if (target.file && fremovexattr(draft.get(), access_acl) != 0 && errno != ENODATA && errno != ENOTSUP) {
+    if (fremovexattr(draft.get(), access_acl) != 0 && errno != ENODATA && errno != ENOTSUP) {
         return false;
     }
-    const mode_t mode = target.file ? target.status.st_mode & 07777 : rights_of_a_new_file(target.place);
+    const mode_t mode = target.status.st_mode & 07777;
     return fchmod(draft.get(), mode) == 0 && fstat(draft.get(), &own) == 0 && (own.st_mode & 07777) == mode &&
-           (!target.file || (own.st_uid == target.status.st_uid && own.st_gid == target.status.st_gid));
+           own.st_uid == target.status.st_uid && own.st_gid == target.status.st_gid;
 }
 
 /// As an editor does, with a copy of the old content in the draft until the new one is written.
@@ -444,6 +495,38 @@ void write_in_place(const QString& name, const Target& target, Draft& draft, std
     fail(name, writing, why + "\nIhr alter Inhalt steht in\n" + copy);
 }
 
+/// Writes the file anew, or makes it where there is none.
+void replace(const QString& name, const Target& target, std::string_view bytes) {
+    Draft draft(target.place, name);
+    if (target.file && !can_be_replaced(target, draft)) {
+        write_in_place(name, target, draft, bytes);
+        return;
+    }
+    if (!write_all(draft.get(), bytes)) {
+        fail(name, writing, reason(errno));
+    }
+    if (!give_rights(draft, target)) {
+        if (!target.file) {
+            fail(name, writing, reason(errno));
+        }
+        write_in_place(name, target, draft, bytes);
+        return;
+    }
+    if (!draft.take_name(static_cast<bool>(target.file))) {
+        fail(name, writing, reason(errno));
+    }
+    // Else a crash could take the new name away again. A folder that may only be searched cannot be synced,
+    // nor can it on some file systems.
+    if (fsync(target.place.folder.get()) != 0 && errno != EBADF && errno != EINVAL) {
+        throw FileError(
+            ("Die Datei\n" + name +
+             "\nist geschrieben, doch das System kann nicht bestätigen,\ndass ihr Verzeichnis sie "
+             "behält:\n" +
+             reason(errno))
+                .toStdString());
+    }
+}
+
 /// Whether the last line of the file has no end. A file that cannot be read is taken to have one.
 bool ends_open(const Target& target) {
     char last = '\n';
@@ -451,7 +534,7 @@ bool ends_open(const Target& target) {
            pread(target.file.get(), &last, 1, target.status.st_size - 1) == 1 && last != '\n';
 }
 
-/// Opens a file to be read without waiting for the writer of a pipe, and refuses all but a file.
+/// Opens a file to be read, and refuses all but a file without opening it.
 void open_to_read(QFile& file, const QString& name) {
     if (name.startsWith(':')) {
         // One of the program's own, which Qt keeps in memory.
@@ -461,13 +544,12 @@ void open_to_read(QFile& file, const QString& name) {
         }
         return;
     }
-    Descriptor opened(open(encoded(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const std::string path = encoded(name);
     struct stat status {};
+    const Descriptor judged = judge(name, path, reading, status);
+    Descriptor opened = judged ? reopen(judged, path, O_RDONLY) : Descriptor();
     if (!opened) {
         fail(name, reading, reason(errno));
-    }
-    if (fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        fail(name, reading, reason(EISDIR));
     }
     if (!file.open(opened.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         fail(name, reading, reason(errno));
@@ -501,39 +583,31 @@ std::optional<std::string> try_read_file(const QString& name, std::size_t most) 
     }
 }
 
-void replace_file(const QString& name, std::string_view bytes) {
-    for (int tries = 1;; ++tries) {
-        const Target target = open_target(name, 0);
-        Draft draft(target.place, name);
-        if (target.file && !can_be_replaced(target, draft)) {
-            write_in_place(name, target, draft, bytes);
-            return;
+bool is_taken(const QString& name) {
+    const std::string path = encoded(name);
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            fail(name, writing, reason(EISDIR));
         }
-        if (!write_all(draft.get(), bytes)) {
-            fail(name, writing, reason(errno));
-        }
-        if (!give_rights(draft, target)) {
-            if (!target.file) {
-                fail(name, writing, reason(errno));
-            }
-            write_in_place(name, target, draft, bytes);
-            return;
-        }
-        if (draft.rename(static_cast<bool>(target.file))) {
-            return;
-        }
-        // A file that has appeared meanwhile is replaced as one that was there.
-        if (errno != EEXIST || tries == most_tries) {
-            fail(name, writing, reason(errno));
-        }
+        return true;
     }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        refuse_link_to_nothing(name, path);
+    }
+    // A link that the user may not follow: the save will say why.
+    return lstat(path.c_str(), &status) == 0;
+}
+
+void replace_file(const QString& name, std::string_view bytes) {
+    replace(name, open_target(name, 0), bytes);
 }
 
 void append_to_file(const QString& name, std::string_view bytes) {
     const Target target = open_target(name, O_APPEND);
     if (!target.file) {
-        // It has gone since the user was asked.
-        replace_file(name, bytes);
+        // It has gone since the user was asked, and is made anew where no other file has taken its name.
+        replace(name, target, bytes);
         return;
     }
     const int file = target.file.get();

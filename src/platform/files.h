@@ -19,15 +19,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The first `most` bytes of a file. Throws FileError.
+/// The first `most` bytes of a file. Throws FileError, also where the name leads to no file but a pipe or a
+/// device, which is not opened.
 std::string read_file(const QString& name, std::size_t most);
 /// The same, but empty if the file cannot be read.
 std::optional<std::string> try_read_file(const QString& name, std::size_t most);
 
+/// Whether a save to `name` would write to something that stands there, so that the user must agree: a file,
+/// or a link that the user may not follow. Throws FileError where no answer could make the save go: a link to
+/// a file that does not exist, or a name that leads to a pipe or a device.
+bool is_taken(const QString& name);
+
 // These two either write all, or leave the file as it was and throw FileError. The system follows a symbolic
-// link as far as it allows, but a link to a file that does not exist is refused. A file is replaced by a new
-// one only where that can have the same rights, no fewer and no more, and the file has no other names; else
-// it is written in place. A save waits about a second for another program that has locked the file.
+// link as far as it allows, but a link to a file that does not exist is refused; what a name leads to is
+// known before it is opened, so that no pipe or device is. A new file gets the rights that the system gives
+// any new file there, and its name only if no other file or link has taken that since the save began. A file
+// is replaced by a new one only where that can have the same rights, no fewer and no more, the file has no
+// other names, and its folder is known; else it is written in place. A save waits about a second for another
+// program that has locked the file. Where a new file has its name but the system does not confirm that its
+// folder keeps it, the FileError says that the file is written.
 void replace_file(const QString& name, std::string_view bytes);
 /// Starts a new line first if the last one has no end.
 void append_to_file(const QString& name, std::string_view bytes);

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/qt_text.h"
 #include "support/main_window_fixture.h"
+#include "support/system_faults.h"
 
 namespace lumarith {
 namespace {
@@ -103,6 +104,24 @@ TEST_F(DateiTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
 
     EXPECT_THROW(replace_file("nirgends/neu.txt", "x"), FileError);
     EXPECT_THROW(read_file("/dev/zero", 10), FileError);
+}
+
+TEST_F(DateiTest, AFileThatIsWrittenIsNotReportedAsNotWritten) {
+    // The system cannot confirm that a folder keeps the new name of a file.
+    const faults::Fault failing(
+        faults::fsync, +[](int fd) {
+            struct stat file {};
+            return fstat(fd, &file) == 0 && S_ISDIR(file.st_mode) ? EIO : 0;
+        });
+    const std::string written =
+        "\nist geschrieben, doch das System kann nicht bestätigen,\ndass ihr Verzeichnis sie behält:\n";
+    expect_file_dialog(save_caption, "bericht.txt");
+    expect_box("Dateifehler !", "bericht.txt" + written);
+    choose(window, cm_daten_speichern);
+    EXPECT_THAT(content("bericht.txt"), HasSubstr("P(3/4/0)"));
+    expect_box("Dateifehler !", "LUMARITH.INI" + written);
+    choose(window, cm_einstellungen_speichern);
+    EXPECT_THAT(content("LUMARITH.INI"), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(DateiTest, ReplacingKeepsLinksAndRightsAndTakesTheLongestName) {
@@ -219,14 +238,26 @@ protected:
         choose(frame, command);
     }
 
-    /// Saves the settings and prints to bild.pdf, after the question whether to replace it, and sees both
-    /// refused.
-    void expect_settings_and_pdf_refused(const std::string& refusal) {
+    /// Saves the report to bericht.txt, after the question whether to append if it is `asked`, saves the
+    /// settings and prints to bild.pdf, after the question whether to replace it if it is `asked`, and sees
+    /// all refused.
+    void expect_all_refused(const std::string& refusal, bool asked) {
+        const auto question = [&](const std::string& text, QMessageBox::StandardButton answer) {
+            if (asked) {
+                expect_box("Achtung", text, answer);
+            }
+        };
+        for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+            expect_file_dialog(save_caption, "bericht.txt");
+            question(append_question, answer);
+            expect_box("Dateifehler !", "bericht.txt\n" + refusal);
+            choose(window, cm_daten_speichern);
+        }
         expect_box("Dateifehler !", "LUMARITH.INI\n" + refusal);
         choose(window, cm_einstellungen_speichern);
         expect_box("Drucken", "drucken ?");
         expect_file_dialog(pdf_caption, "bild.pdf");
-        expect_box("Achtung", replace_question, QMessageBox::Yes);
+        question(replace_question, QMessageBox::Yes);
         expect_box("Dateifehler !", "bild.pdf\n" + refusal);
         choose(window, cm_drucke_zeichnung);
     }
@@ -306,8 +337,7 @@ TEST_F(DruckTest, ASaveThroughALinkGoesOnlyToAFileThatExists) {
     }
     const std::string refusal =
         "kann nicht geschrieben werden:\nSie ist ein Verweis auf eine Datei, die nicht existiert:\n";
-    save("bericht.txt", QMessageBox::No, "bericht.txt\n" + refusal);
-    expect_settings_and_pdf_refused(refusal);
+    expect_all_refused(refusal, /*asked=*/false);
     EXPECT_EQ(QDir("fremd").entryList(QDir::Files | QDir::Hidden), QStringList());
 
     std::ofstream("fremd/bericht.txt") << "alt\r\n";
@@ -367,9 +397,7 @@ TEST_F(DruckTest, ALinkOfAnotherUserInASharedFolderIsAskedAboutAndRefusedAsTheSy
     }
     ASSERT_TRUE(QDir::setCurrent("klasse"));
     const std::string refusal = "kann nicht geschrieben werden:\nDie Berechtigung fehlt.";
-    save("bericht.txt", QMessageBox::Yes, "bericht.txt\n" + refusal);
-    save("bericht.txt", QMessageBox::No, "bericht.txt\n" + refusal);
-    expect_settings_and_pdf_refused(refusal);
+    expect_all_refused(refusal, /*asked=*/true);
     ASSERT_TRUE(QDir::setCurrent(".."));
     for (const std::string name : {"bericht.txt", "LUMARITH.INI", "bild.pdf"}) {
         EXPECT_EQ(content("privat/" + name), "Hausaufgabe") << name;

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -10,12 +11,16 @@
 #include <future>
 #include <grp.h>
 #include <map>
+#include <poll.h>
+#include <sched.h>
 #include <set>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
@@ -29,6 +34,7 @@
 #include "core/charset.h"
 #include "platform/qt_text.h"
 #include "support/driver.h"
+#include "support/system_faults.h"
 
 namespace lumarith {
 namespace {
@@ -97,12 +103,42 @@ void on_file_too_big(void (*act)(int)) {
     sigaction(SIGXFSZ, &action, nullptr);
 }
 
-/// In a child that root has made: it goes on as a user without any rights of its own.
-bool as_nobody() {
-    const gid_t nobody = 65534;
-    return geteuid() != 0 || (setgroups(1, &nobody) == 0 && setresgid(nobody, nobody, nobody) == 0 &&
-                              setresuid(nobody, nobody, nobody) == 0);
+/// In a child that root has made: it goes on as that user, a member of that group alone.
+bool as_user(uid_t user, gid_t group) {
+    return geteuid() != 0 || (setgroups(1, &group) == 0 && setresgid(group, group, group) == 0 &&
+                              setresuid(user, user, user) == 0);
 }
+
+/// The same, as a user without any rights of its own.
+bool as_nobody() {
+    return as_user(65534, 65534);
+}
+
+/// While it lives, a setting of the system's protection of files in shared folders has a value, if the user
+/// may set it.
+class Protection {
+public:
+    Protection(const std::string& name, int value) : path_("/proc/sys/fs/" + name) {
+        std::ifstream(path_) >> old_;
+        std::ofstream(path_) << value;
+        int now = -1;
+        std::ifstream(path_) >> now;
+        on_ = now == value;
+    }
+    Protection(const Protection&) = delete;
+    Protection& operator=(const Protection&) = delete;
+    ~Protection() {
+        if (on_) {
+            std::ofstream(path_) << old_;
+        }
+    }
+    bool on() const { return on_; }
+
+private:
+    std::string path_;
+    int old_ = -1;
+    bool on_ = false;
+};
 
 /// Swaps what two names stand for, again and again while it lives, as a program might that races a save.
 class Swaps {
@@ -680,6 +716,382 @@ TEST_F(FilesTest, APipeOrALoopThatTakesAFilesPlaceMeanwhileHangsNothing) {
                    : 1;
     });
     EXPECT_EQ(outcome, 0);
+}
+
+TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplaced) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "Two pupils who share a folder need root to make.";
+    }
+    const gid_t klasse = 4242;
+    const uid_t pupil = 4243;
+    const uid_t other = 4244;
+    // The pupil's own homework, and a report large enough that the other one can act while it is saved.
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_TRUE(QDir().mkdir("privat"));
+    write("privat/hausaufgabe.txt", "Hausaufgabe");
+    ASSERT_EQ(chown("privat", pupil, pupil), 0);
+    ASSERT_EQ(chown("privat/hausaufgabe.txt", pupil, pupil), 0);
+    ASSERT_EQ(chmod("privat", 0700), 0);
+    ASSERT_EQ(chmod("privat/hausaufgabe.txt", 0600), 0);
+    const std::string homework = QDir().absoluteFilePath("privat/hausaufgabe.txt").toStdString();
+    const std::string report(16 << 20, 'x');
+    const Protection links("protected_symlinks", 1);
+    const Protection regular("protected_regular", 2);
+    const Protection fifos("protected_fifos", 2);
+    // A folder of the group, and one that all may write, with the system's protection where it can be had.
+    for (const auto& [folder, mode] : {std::pair<std::string, mode_t>{"gruppe", 02770}, {"klasse", 01777}}) {
+        ASSERT_TRUE(QDir().mkdir(qt(folder)));
+        ASSERT_EQ(chown(folder.c_str(), 0, klasse), 0);
+        ASSERT_EQ(chmod(folder.c_str(), mode), 0);
+        const std::string name = folder + "/bericht.txt";
+        for (const bool link : {true, false}) {
+            for (const auto save : {&replace_file, &append_to_file}) {
+                unlink(name.c_str());
+                int ready[2];
+                int done[2];
+                ASSERT_EQ(pipe(ready), 0);
+                ASSERT_EQ(pipe(done), 0);
+                // The other pupil waits for the draft, and puts a link to the homework or a file of its own
+                // under the name.
+                const pid_t watcher = fork();
+                if (watcher == 0) {
+                    const int watch = inotify_init1(0);
+                    if (!as_user(other, klasse) || inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0 ||
+                        ::write(ready[1], "!", 1) != 1) {
+                        _exit(3);
+                    }
+                    alignas(inotify_event) char events[4096];
+                    std::array<pollfd, 2> waits{{{watch, POLLIN, 0}, {done[0], POLLIN, 0}}};
+                    while (poll(waits.data(), waits.size(), -1) > 0 && waits[1].revents == 0) {
+                        const ssize_t size = read(watch, events, sizeof events);
+                        for (ssize_t at = 0; at < size;) {
+                            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                            if (std::string_view(event->name).starts_with(".lumarith-")) {
+                                if (link) {
+                                    _exit(symlink(homework.c_str(), name.c_str()) == 0 ? 0 : 1);
+                                }
+                                const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                                _exit(file >= 0 && fchmod(file, 0666) == 0 && ::write(file, "fremd", 5) == 5
+                                          ? 0
+                                          : 1);
+                            }
+                            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                        }
+                    }
+                    _exit(2);
+                }
+                char byte = 0;
+                ASSERT_EQ(read(ready[0], &byte, 1), 1);
+                EXPECT_EQ(in_child([&] {
+                              return as_user(pupil, klasse)
+                                         ? fails_with(
+                                               [&] { save(qt(name), report); },
+                                               name +
+                                                   "\nkann nicht geschrieben werden:\nEin anderes Programm "
+                                                   "hat inzwischen eine Datei dieses Namens angelegt.")
+                                         : 3;
+                          }),
+                          0)
+                    << name << (link ? " link" : " file");
+                close(done[1]);
+                int put = 0;
+                waitpid(watcher, &put, 0);
+                for (const int fd : {ready[0], ready[1], done[0]}) {
+                    close(fd);
+                }
+                EXPECT_EQ(put, 0) << name;
+                EXPECT_EQ(content(homework), "Hausaufgabe") << name;
+                if (link) {
+                    EXPECT_TRUE(S_ISLNK(status(name).st_mode)) << name;
+                } else {
+                    EXPECT_EQ(content(name), "fremd") << name;
+                }
+                EXPECT_EQ(entries(qt(folder)), QStringList{"bericht.txt"}) << name;
+            }
+        }
+    }
+}
+
+/// Whether the process waits in the system call of that number.
+bool waits_in(pid_t process, long call) {
+    long now = -1;
+    std::ifstream("/proc/" + std::to_string(process) + "/syscall") >> now;
+    return now == call;
+}
+
+void wait_until_it_waits_in(pid_t process, long call) {
+    while (!waits_in(process, call)) {
+        std::this_thread::yield();
+    }
+}
+
+TEST_F(FilesTest, APipeOrADeviceIsRefusedWithoutBeingOpened) {
+    ASSERT_EQ(mkfifo("rohr", 0666), 0);
+    ASSERT_EQ(symlink("rohr", "verweis"), 0);
+    ASSERT_EQ(symlink("/dev/ptmx", "terminal"), 0);
+    // Whatever reads or writes a name, or asks about it, by the name of the pipe and of a link to it.
+    const auto all_refused = [](const std::vector<std::string>& names) {
+        bool refused = true;
+        for (const std::string& name : names) {
+            const QString shown = qt(name);
+            for (const auto& work : std::vector<std::function<void()>>{
+                     [&] { replace_file(shown, "neu"); }, [&] { append_to_file(shown, "neu"); },
+                     [&] { read_file(shown, 100); },
+                     [&] { FileLines(shown, 100, 100, [](std::string_view) {}); },
+                     [&] { is_taken(shown); }}) {
+                refused = refused && fails_with(work, "\nSie ist keine gewöhnliche Datei.") == 0;
+            }
+        }
+        return refused;
+    };
+    // A writer that waits for a reader: only the test's own reader takes its data.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const int pipe = open("rohr", O_WRONLY);
+        _exit(::write(pipe, "Daten", 5) == 5 ? 0 : 1);
+    }
+    wait_until_it_waits_in(writer, SYS_openat);
+    EXPECT_TRUE(all_refused({"rohr", "verweis"}));
+    if (waits_in(writer, SYS_openat)) {
+        const int pipe = open("rohr", O_RDONLY);
+        std::string data(10, '\0');
+        data.resize(std::max<ssize_t>(read(pipe, data.data(), data.size()), 0));
+        close(pipe);
+        EXPECT_EQ(data, "Daten");
+    } else {
+        ADD_FAILURE() << "The writer was let through.";
+        kill(writer, SIGKILL);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_EQ(status, 0);
+
+    // A reader that waits for a writer: it gets the test's data whole.
+    const pid_t reader = fork();
+    if (reader == 0) {
+        const int pipe = open("rohr", O_RDONLY);
+        std::string data(10, '\0');
+        data.resize(std::max<ssize_t>(read(pipe, data.data(), data.size()), 0));
+        _exit(data == "Probe" ? 0 : 1);
+    }
+    wait_until_it_waits_in(reader, SYS_openat);
+    EXPECT_TRUE(all_refused({"rohr", "verweis"}));
+    EXPECT_TRUE(waits_in(reader, SYS_openat));
+    const int pipe = open("rohr", O_WRONLY | O_NONBLOCK);
+    EXPECT_EQ(::write(pipe, "Probe", 5), 5);
+    close(pipe);
+    waitpid(reader, &status, 0);
+    EXPECT_EQ(status, 0);
+
+    // With nobody at the other end, for a user who may write the pipe but not read it. 142 if it hangs.
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_EQ(chown("rohr", 65534, 65534), 0);
+    ASSERT_EQ(chmod("rohr", 0200), 0);
+    EXPECT_EQ(in_child([&] {
+                  alarm(10);
+                  return as_nobody() && all_refused({"rohr", "verweis"}) ? 0 : 1;
+              }),
+              0);
+
+    // A device whose opening makes a new terminal.
+    const int watch = inotify_init1(IN_NONBLOCK);
+    if (watch < 0 || inotify_add_watch(watch, "/dev/pts", IN_CREATE) < 0) {
+        GTEST_SKIP() << "The terminals that the system makes cannot be watched.";
+    }
+    EXPECT_TRUE(all_refused({"terminal"}));
+    alignas(inotify_event) char events[4096];
+    EXPECT_EQ(read(watch, events, sizeof events), -1);
+    close(watch);
+}
+
+TEST_F(FilesTest, ANewFileHasTheRightsThatTheSystemGivesAnyNewFileThere) {
+    // Without a default ACL, the umask decides.
+    EXPECT_EQ(in_child([] {
+                  umask(027);
+                  replace_file("eng.txt", "neu");
+                  append_to_file("dazu.txt", "neu");
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(status("eng.txt").st_mode & 07777, 0640);
+    EXPECT_EQ(status("dazu.txt").st_mode & 07777, 0640);
+
+    // With one, the ACL decides, however many entries it has.
+    ASSERT_TRUE(QDir().mkdir("vorgabe"));
+    std::string entries_of_acl = "u::rw,g::r,o::-,m::rw";
+    for (int user = 20001; user <= 20070; ++user) {
+        entries_of_acl += ",u:" + std::to_string(user) + ":r";
+    }
+    if (!run("setfacl -d -m " + entries_of_acl + " vorgabe")) {
+        GTEST_SKIP() << "setfacl is missing, or the file system of the temporary folder takes no ACLs.";
+    }
+    close(open("vorgabe/offen.txt", O_WRONLY | O_CREAT | O_EXCL, 0666));
+    const auto made_by_the_system = rights("vorgabe/offen.txt");
+    ASSERT_EQ(std::get<2>(made_by_the_system), 0660);
+    replace_file("vorgabe/neu.txt", "neu");
+    append_to_file("vorgabe/dazu.txt", "neu");
+    EXPECT_EQ(rights("vorgabe/neu.txt"), made_by_the_system);
+    EXPECT_EQ(rights("vorgabe/dazu.txt"), made_by_the_system);
+    // Also where the file system cannot make a file without a name.
+    {
+        const faults::Fault no_file_without_a_name(
+            faults::openat, +[](int flags) { return (flags & O_TMPFILE) == O_TMPFILE ? EOPNOTSUPP : 0; });
+        replace_file("vorgabe/anders.txt", "neu");
+    }
+    EXPECT_EQ(rights("vorgabe/anders.txt"), made_by_the_system);
+    EXPECT_EQ(entries("vorgabe"), (QStringList{"anders.txt", "dazu.txt", "neu.txt", "offen.txt"}));
+}
+
+bool is_folder(int fd) {
+    struct stat file {};
+    return fstat(fd, &file) == 0 && S_ISDIR(file.st_mode);
+}
+
+TEST_F(FilesTest, ASyncThatFailsIsReportedAsWhatItMeans) {
+    write("alt.txt", "alt");
+    {
+        // Of the folder: the file is written, but the system does not say that it stays after a crash.
+        const faults::Fault failing(
+            faults::fsync, +[](int fd) { return is_folder(fd) ? EIO : 0; });
+        for (const std::string name : {"alt.txt", "neu.txt"}) {
+            EXPECT_THAT([&] { replace_file(qt(name), "neu"); },
+                        testing::ThrowsMessage<FileError>(
+                            HasSubstr("Die Datei\n" + name +
+                                      "\nist geschrieben, doch das System kann nicht bestätigen,\ndass ihr "
+                                      "Verzeichnis sie behält:\nDas System meldet: ")));
+            EXPECT_EQ(content(name), "neu");
+        }
+        append_to_file("alt.txt", "dazu");
+    }
+    EXPECT_EQ(content("alt.txt"), "neu\r\ndazu");
+    {
+        // Of the new content: the old one stays, and no new file is made.
+        const faults::Fault failing(
+            faults::fsync, +[](int fd) { return is_folder(fd) ? 0 : EIO; });
+        for (const std::string name : {"alt.txt", "leer.txt"}) {
+            EXPECT_THAT(
+                [&] { replace_file(qt(name), "anders"); },
+                testing::ThrowsMessage<FileError>(HasSubstr(name + "\nkann nicht geschrieben werden:")));
+        }
+    }
+    EXPECT_EQ(content("alt.txt"), "neu\r\ndazu");
+    EXPECT_EQ(entries(), (QStringList{"alt.txt", "neu.txt"}));
+}
+
+/// What another program puts under the name of a new file just before the draft takes it, and whether the
+/// system can rename without replacing.
+struct Meanwhile {
+    bool link = false;
+    bool without_noreplace = false;
+};
+Meanwhile meanwhile;
+
+int put_meanwhile(int folder, const char* name, unsigned flags) {
+    if ((flags & RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (meanwhile.link) {
+        symlinkat("privat.txt", folder, name);
+    } else {
+        const int file = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+        ::write(file, "fremd", 5);
+        close(file);
+    }
+    return meanwhile.without_noreplace ? EINVAL : 0;
+}
+
+TEST_F(FilesTest, ANewFileReplacesNothingAlsoWhereTheSystemCannotRenameSo) {
+    {
+        const faults::Fault no_noreplace(
+            faults::renameat2,
+            +[](int, const char*, unsigned flags) { return (flags & RENAME_NOREPLACE) ? EINVAL : 0; });
+        replace_file("neu.txt", "neu");
+        append_to_file("dazu.txt", "neu");
+    }
+    EXPECT_EQ(content("neu.txt"), "neu");
+    EXPECT_EQ(content("dazu.txt"), "neu");
+    EXPECT_EQ(status("neu.txt").st_nlink, 1);
+
+    write("privat.txt", "privat");
+    const faults::Fault put(faults::renameat2, &put_meanwhile);
+    for (const bool link : {true, false}) {
+        for (const bool without_noreplace : {false, true}) {
+            meanwhile = {link, without_noreplace};
+            unlink("bericht.txt");
+            EXPECT_THAT(
+                [] { replace_file("bericht.txt", "neu"); },
+                testing::ThrowsMessage<FileError>(HasSubstr(
+                    "bericht.txt\nkann nicht geschrieben werden:\nEin anderes Programm hat inzwischen eine "
+                    "Datei dieses Namens angelegt.")))
+                << link << without_noreplace;
+            EXPECT_EQ(content("privat.txt"), "privat");
+            EXPECT_EQ(content("bericht.txt"), link ? "privat" : "fremd");
+            EXPECT_EQ(entries().size(), 4);
+        }
+    }
+}
+
+TEST_F(FilesTest, AFolderThatMayBeWrittenButNotReadTakesASave) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "Root reads every folder, and only root can act as another user.";
+    }
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_TRUE(QDir().mkdir("postfach"));
+    ASSERT_EQ(chmod("postfach", 0333), 0);
+    EXPECT_EQ(in_child([] {
+                  if (!as_nobody()) {
+                      return 3;
+                  }
+                  replace_file("postfach/bericht.txt", "neu\r\n");
+                  replace_file("postfach/bericht.txt", "neuer\r\n");
+                  append_to_file("postfach/bericht.txt", "dazu\r\n");
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(content("postfach/bericht.txt"), "neuer\r\ndazu\r\n");
+    EXPECT_EQ(entries("postfach"), QStringList{"bericht.txt"});
+}
+
+TEST_F(FilesTest, NamesAreTakenAsBytesAndALinkIsFollowedWithoutProc) {
+    // A working folder whose name is no UTF-8, with the settings as a link to nothing.
+    const std::string latin = "\xC4rger";
+    ASSERT_EQ(mkdir(latin.c_str(), 0755), 0);
+    EXPECT_EQ(in_child([&] {
+                  if (chdir(latin.c_str()) != 0 || symlink("fehlt/LUMARITH.INI", "LUMARITH.INI") != 0) {
+                      return 3;
+                  }
+                  replace_file("bericht.txt", "neu");
+                  return fails_with(
+                      [] { replace_file("LUMARITH.INI", "neu"); },
+                      "LUMARITH.INI\nkann nicht geschrieben werden:\nSie ist ein Verweis auf eine "
+                      "Datei, die nicht existiert:\n");
+              }),
+              0);
+    EXPECT_EQ(content(latin + "/bericht.txt"), "neu");
+
+    // Without /proc, where the system does not tell where a file that it has opened is.
+    ASSERT_TRUE(QDir().mkdir("ziel"));
+    write("ziel/bericht.txt", "alt\r\n");
+    write("eigen.txt", "alt");
+    ASSERT_EQ(symlink("ziel/bericht.txt", "verweis.txt"), 0);
+    const int outcome = in_child([] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("leer", "/proc", "tmpfs", 0, nullptr) != 0) {
+            return 3;
+        }
+        replace_file("verweis.txt", "neu\r\n");
+        append_to_file("verweis.txt", "dazu\r\n");
+        replace_file("eigen.txt", "neu");
+        return 0;
+    });
+    if (outcome == 3) {
+        GTEST_SKIP() << "Only root can hide /proc, in a namespace of mounts of its own.";
+    }
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(content("ziel/bericht.txt"), "neu\r\ndazu\r\n");
+    EXPECT_EQ(content("eigen.txt"), "neu");
+    EXPECT_TRUE(S_ISLNK(status("verweis.txt").st_mode));
+    EXPECT_EQ(entries("ziel"), QStringList{"bericht.txt"});
 }
 
 TEST_F(FilesTest, TheLinesOfAFileAreThoseThatItsTextSplitsInto) {

@@ -1,0 +1,47 @@
+#include "support/system_faults.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+/// -1 with errno set where the hook gives an error.
+template <typename Hook, typename... Arguments>
+bool failed(const std::atomic<Hook*>& hook, Arguments... arguments) {
+    Hook* const fault = hook;
+    const int error = fault != nullptr ? fault(arguments...) : 0;
+    errno = error;
+    return error != 0;
+}
+
+}  // namespace
+
+// Defined in the program itself, these come before the system's library.
+extern "C" {
+
+int fsync(int fd) {
+    return failed(lumarith::faults::fsync, fd) ? -1 : static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+int renameat2(int old_folder, const char* old_name, int new_folder, const char* new_name, unsigned flags) {
+    return failed(lumarith::faults::renameat2, new_folder, new_name, flags)
+               ? -1
+               : static_cast<int>(syscall(SYS_renameat2, old_folder, old_name, new_folder, new_name, flags));
+}
+
+int openat(int folder, const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    return failed(lumarith::faults::openat, flags)
+               ? -1
+               : static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
+}
+}
