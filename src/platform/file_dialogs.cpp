@@ -66,9 +66,9 @@ void save_report_as(QWidget& owner, const Report& report) {
     if (!reporting_errors(owner, [&] { taken = is_taken(*name); })) {
         return;
     }
-    const std::optional<bool> append =
-        taken ? ask_yes_no(owner, {"Achtung", "Datei existiert schon;--> anhängen ?"}) : false;
-    if (append.has_value()) {
+    if (!taken) {
+        reporting_errors(owner, [&] { create_file(*name, report.bytes()); });
+    } else if (const auto append = ask_yes_no(owner, {"Achtung", "Datei existiert schon;--> anhängen ?"})) {
         reporting_errors(owner, [&] { (*append ? append_to_file : replace_file)(*name, report.bytes()); });
     }
 }
@@ -79,7 +79,11 @@ void list_file(QWidget& owner) {
     }
 }
 
-std::optional<QString> ask_for_pdf(QWidget& owner, const QString& name, bool chosen) {
+void ChosenFile::write(std::string_view bytes) const {
+    (replacing ? replace_file : create_file)(name, bytes);
+}
+
+std::optional<ChosenFile> ask_for_pdf(QWidget& owner, const QString& name, bool chosen) {
     const auto choose = [&owner](const QString& proposal) {
         Chooser chooser(owner, "In PDF-Datei drucken", "*.pdf", QFileDialog::AcceptSave);
         chooser.selectFile(proposal);
@@ -91,11 +95,11 @@ std::optional<QString> ask_for_pdf(QWidget& owner, const QString& name, bool cho
                                "Die Datei\n" + target->toStdString() + "\nexistiert schon. Ersetzen ?"};
         const std::optional<bool> replace = ask_yes_no(owner, question, /*enter_is_yes=*/false);
         if (replace.value_or(false)) {
-            break;
+            return ChosenFile{*target, true};
         }
         target = replace.has_value() ? choose(*target) : std::nullopt;
     }
-    return target;
+    return target ? std::optional<ChosenFile>(ChosenFile{*target, false}) : std::nullopt;
 }
 
 }  // namespace lumarith

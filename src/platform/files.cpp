@@ -54,7 +54,7 @@ QString reason(int error) {
         case EISDIR:
         case ENXIO: return "Sie ist keine gewöhnliche Datei.";
         case EWOULDBLOCK: return "Ein anderes Programm schreibt sie gerade.";
-        case EEXIST: return "Ein anderes Programm hat inzwischen eine Datei dieses Namens angelegt.";
+        case EEXIST: return "Ein anderes Programm hat den Namen inzwischen vergeben.";
         case ENOMEM: return "Der Arbeitsspeicher reicht nicht.";
         default: return "Das System meldet: " + qt_error_string(error);
     }
@@ -250,6 +250,16 @@ Target place_file(Target target, const std::string& path) {
     return target;
 }
 
+/// Where a new file under `name` would be made.
+Target new_target(const QString& name, const std::string& path) {
+    Target target;
+    target.place = place_of(path);
+    if (!target.place.folder) {
+        fail(name, writing, reason(errno));
+    }
+    return target;
+}
+
 /// The file that `name` leads to, locked, where the system finds one: the system follows the links and judges
 /// them, as for any other program. If there is none, only the place where it would be.
 Target open_target(const QString& name, int flags) {
@@ -263,11 +273,7 @@ Target open_target(const QString& name, int flags) {
                 fail(name, writing, reason(errno));
             }
             refuse_link_to_nothing(name, path);
-            target.place = place_of(path);
-            if (!target.place.folder) {
-                fail(name, writing, reason(errno));
-            }
-            return target;
+            return new_target(name, path);
         }
         target.file = reopen(judged, path, O_RDWR | flags);
         target.readable = static_cast<bool>(target.file);
@@ -625,6 +631,10 @@ void append_to_file(const QString& name, std::string_view bytes) {
         fail(name, writing, why);
     }
     fail(name, writing, why + "\nEin Teil davon steht schon in der Datei.");
+}
+
+void create_file(const QString& name, std::string_view bytes) {
+    replace(name, new_target(name, encoded(name)), bytes);
 }
 
 void check_temporary_room(std::string_view bytes) {

@@ -30,17 +30,20 @@ std::optional<std::string> try_read_file(const QString& name, std::size_t most);
 /// a file that does not exist, or a name that leads to a pipe or a device.
 bool is_taken(const QString& name);
 
-// These two either write all, or leave the file as it was and throw FileError. The system follows a symbolic
-// link as far as it allows, but a link to a file that does not exist is refused; what a name leads to is
-// known before it is opened, so that no pipe or device is. A new file gets the rights that the system gives
-// any new file there, and its name only if no other file or link has taken that since the save began. A file
-// is replaced by a new one only where that can have the same rights, no fewer and no more, the file has no
-// other names, and its folder is known; else it is written in place. A save waits about a second for another
-// program that has locked the file. Where a new file has its name but the system does not confirm that its
-// folder keeps it, the FileError says that the file is written.
+// These three either write all, or leave the file as it was and throw FileError. The system follows a
+// symbolic link as far as it allows, but a link to a file that does not exist is refused; what a name leads
+// to is known before it is opened, so that no pipe or device is. A new file gets the rights that the system
+// gives any new file there, and its name only if no other file or link has taken that since the save began. A
+// file is replaced by a new one only where that can have the same rights, no fewer and no more, the file has
+// no other names, and its folder is known; else it is written in place. A save waits about a second for
+// another program that has locked the file. Where a new file has its name but the system does not confirm
+// that its folder keeps it, the FileError says that the file is written.
 void replace_file(const QString& name, std::string_view bytes);
 /// Starts a new line first if the last one has no end.
 void append_to_file(const QString& name, std::string_view bytes);
+/// Makes a new file under a name that was free when the user chose it. Whatever has taken the name since,
+/// a file, a link or a pipe, is not what the user agreed to: it is neither written through nor replaced.
+void create_file(const QString& name, std::string_view bytes);
 
 /// Throws FileError unless a temporary file can hold these bytes.
 void check_temporary_room(std::string_view bytes);

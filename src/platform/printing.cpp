@@ -144,8 +144,9 @@ void Printing::run(const PrintJob& job, const Sheets& sheets) {
 void Printing::print_to_file(const QString& title, const Sheets& sheets) {
     // The file of the set-up serves one job: the next would only replace it.
     const bool chosen = std::exchange(file_chosen_, false);
-    if (const auto name = ask_for_pdf(owner_, chosen ? printer().outputFileName() : title + ".pdf", chosen)) {
-        replace_file(*name, as_pdf(title, sheets));
+    if (const auto target =
+            ask_for_pdf(owner_, chosen ? printer().outputFileName() : title + ".pdf", chosen)) {
+        target->write(as_pdf(title, sheets));
     }
 }
 

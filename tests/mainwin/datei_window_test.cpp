@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
@@ -352,6 +353,35 @@ TEST_F(DruckTest, ASaveThroughALinkGoesOnlyToAFileThatExists) {
     EXPECT_THAT(content("fremd/bild.pdf"), StartsWith("%PDF"));
     EXPECT_TRUE(QFileInfo("bericht.txt").isSymLink());
     EXPECT_TRUE(QFileInfo("bild.pdf").isSymLink());
+}
+
+/// Another program, which puts a link to the user's homework under a report's or a PDF's name as soon as the
+/// program has looked at it, once the user has chosen it.
+int take_the_name(const char* name) {
+    const std::string_view looked(name);
+    if (QApplication::activeModalWidget() == nullptr &&
+        (looked.ends_with("bericht.txt") || looked.ends_with("bild.pdf"))) {
+        symlink("hausaufgabe.txt", name);
+    }
+    return 0;
+}
+
+TEST_F(DruckTest, ANameThatWasFreeWhenItWasChosenIsNotWrittenThroughOnceTaken) {
+    std::ofstream("hausaufgabe.txt") << "Hausaufgabe";
+    const faults::Fault taking(faults::lstat, &take_the_name);
+    const std::string refusal =
+        "kann nicht geschrieben werden:\nEin anderes Programm hat den Namen inzwischen vergeben.";
+    expect_file_dialog(save_caption, "bericht.txt");
+    expect_box("Dateifehler !", "bericht.txt\n" + refusal);
+    choose(window, cm_daten_speichern);
+    expect_box("Drucken", "drucken ?");
+    expect_file_dialog(pdf_caption, "bild.pdf");
+    expect_box("Dateifehler !", "bild.pdf\n" + refusal);
+    choose(window, cm_drucke_zeichnung);
+    EXPECT_EQ(content("hausaufgabe.txt"), "Hausaufgabe");
+    EXPECT_TRUE(QFileInfo("bericht.txt").isSymLink());
+    EXPECT_TRUE(QFileInfo("bild.pdf").isSymLink());
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 /// While it lives, the system follows a link in a folder that all may write only for its owner or the

@@ -114,32 +114,6 @@ bool as_nobody() {
     return as_user(65534, 65534);
 }
 
-/// While it lives, a setting of the system's protection of files in shared folders has a value, if the user
-/// may set it.
-class Protection {
-public:
-    Protection(const std::string& name, int value) : path_("/proc/sys/fs/" + name) {
-        std::ifstream(path_) >> old_;
-        std::ofstream(path_) << value;
-        int now = -1;
-        std::ifstream(path_) >> now;
-        on_ = now == value;
-    }
-    Protection(const Protection&) = delete;
-    Protection& operator=(const Protection&) = delete;
-    ~Protection() {
-        if (on_) {
-            std::ofstream(path_) << old_;
-        }
-    }
-    bool on() const { return on_; }
-
-private:
-    std::string path_;
-    int old_ = -1;
-    bool on_ = false;
-};
-
 /// Swaps what two names stand for, again and again while it lives, as a program might that races a save.
 class Swaps {
 public:
@@ -718,6 +692,8 @@ TEST_F(FilesTest, APipeOrALoopThatTakesAFilesPlaceMeanwhileHangsNothing) {
     EXPECT_EQ(outcome, 0);
 }
 
+const std::string taken = "Ein anderes Programm hat den Namen inzwischen vergeben.";
+
 TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplaced) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "Two pupils who share a folder need root to make.";
@@ -728,25 +704,22 @@ TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplac
     // The pupil's own homework, and a report large enough that the other one can act while it is saved.
     ASSERT_EQ(chmod(".", 0755), 0);
     ASSERT_TRUE(QDir().mkdir("privat"));
-    write("privat/hausaufgabe.txt", "Hausaufgabe");
     ASSERT_EQ(chown("privat", pupil, pupil), 0);
-    ASSERT_EQ(chown("privat/hausaufgabe.txt", pupil, pupil), 0);
     ASSERT_EQ(chmod("privat", 0700), 0);
-    ASSERT_EQ(chmod("privat/hausaufgabe.txt", 0600), 0);
     const std::string homework = QDir().absoluteFilePath("privat/hausaufgabe.txt").toStdString();
     const std::string report(16 << 20, 'x');
-    const Protection links("protected_symlinks", 1);
-    const Protection regular("protected_regular", 2);
-    const Protection fifos("protected_fifos", 2);
-    // A folder of the group, and one that all may write, with the system's protection where it can be had.
+    // A folder of the group, and one that all may write, whatever the system's protection of such folders.
     for (const auto& [folder, mode] : {std::pair<std::string, mode_t>{"gruppe", 02770}, {"klasse", 01777}}) {
         ASSERT_TRUE(QDir().mkdir(qt(folder)));
         ASSERT_EQ(chown(folder.c_str(), 0, klasse), 0);
         ASSERT_EQ(chmod(folder.c_str(), mode), 0);
         const std::string name = folder + "/bericht.txt";
         for (const bool link : {true, false}) {
-            for (const auto save : {&replace_file, &append_to_file}) {
+            for (const auto save : {&create_file, &replace_file, &append_to_file}) {
                 unlink(name.c_str());
+                write(homework, "Hausaufgabe");
+                ASSERT_EQ(chown(homework.c_str(), pupil, pupil), 0);
+                ASSERT_EQ(chmod(homework.c_str(), 0600), 0);
                 int ready[2];
                 int done[2];
                 ASSERT_EQ(pipe(ready), 0);
@@ -784,11 +757,8 @@ TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplac
                 ASSERT_EQ(read(ready[0], &byte, 1), 1);
                 EXPECT_EQ(in_child([&] {
                               return as_user(pupil, klasse)
-                                         ? fails_with(
-                                               [&] { save(qt(name), report); },
-                                               name +
-                                                   "\nkann nicht geschrieben werden:\nEin anderes Programm "
-                                                   "hat inzwischen eine Datei dieses Namens angelegt.")
+                                         ? fails_with([&] { save(qt(name), report); },
+                                                      name + "\nkann nicht geschrieben werden:\n" + taken)
                                          : 3;
                           }),
                           0)
@@ -800,11 +770,12 @@ TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplac
                     close(fd);
                 }
                 EXPECT_EQ(put, 0) << name;
-                EXPECT_EQ(content(homework), "Hausaufgabe") << name;
+                // Not compared with EXPECT_EQ, which would show the whole report.
+                EXPECT_TRUE(content(homework) == "Hausaufgabe") << name;
                 if (link) {
                     EXPECT_TRUE(S_ISLNK(status(name).st_mode)) << name;
                 } else {
-                    EXPECT_EQ(content(name), "fremd") << name;
+                    EXPECT_TRUE(content(name) == "fremd") << name;
                 }
                 EXPECT_EQ(entries(qt(folder)), QStringList{"bericht.txt"}) << name;
             }
@@ -925,13 +896,16 @@ TEST_F(FilesTest, ANewFileHasTheRightsThatTheSystemGivesAnyNewFileThere) {
     if (!run("setfacl -d -m " + entries_of_acl + " vorgabe")) {
         GTEST_SKIP() << "setfacl is missing, or the file system of the temporary folder takes no ACLs.";
     }
-    close(open("vorgabe/offen.txt", O_WRONLY | O_CREAT | O_EXCL, 0666));
+    // As the shell makes a file there.
+    ASSERT_TRUE(run(": > vorgabe/offen.txt"));
     const auto made_by_the_system = rights("vorgabe/offen.txt");
     ASSERT_EQ(std::get<2>(made_by_the_system), 0660);
+    create_file("vorgabe/bericht.txt", "neu");
     replace_file("vorgabe/neu.txt", "neu");
     append_to_file("vorgabe/dazu.txt", "neu");
-    EXPECT_EQ(rights("vorgabe/neu.txt"), made_by_the_system);
-    EXPECT_EQ(rights("vorgabe/dazu.txt"), made_by_the_system);
+    for (const std::string name : {"bericht.txt", "neu.txt", "dazu.txt"}) {
+        EXPECT_EQ(rights("vorgabe/" + name), made_by_the_system) << name;
+    }
     // Also where the file system cannot make a file without a name.
     {
         const faults::Fault no_file_without_a_name(
@@ -939,7 +913,8 @@ TEST_F(FilesTest, ANewFileHasTheRightsThatTheSystemGivesAnyNewFileThere) {
         replace_file("vorgabe/anders.txt", "neu");
     }
     EXPECT_EQ(rights("vorgabe/anders.txt"), made_by_the_system);
-    EXPECT_EQ(entries("vorgabe"), (QStringList{"anders.txt", "dazu.txt", "neu.txt", "offen.txt"}));
+    EXPECT_EQ(entries("vorgabe"),
+              (QStringList{"anders.txt", "bericht.txt", "dazu.txt", "neu.txt", "offen.txt"}));
 }
 
 bool is_folder(int fd) {
@@ -1018,17 +993,38 @@ TEST_F(FilesTest, ANewFileReplacesNothingAlsoWhereTheSystemCannotRenameSo) {
         for (const bool without_noreplace : {false, true}) {
             meanwhile = {link, without_noreplace};
             unlink("bericht.txt");
-            EXPECT_THAT(
-                [] { replace_file("bericht.txt", "neu"); },
-                testing::ThrowsMessage<FileError>(HasSubstr(
-                    "bericht.txt\nkann nicht geschrieben werden:\nEin anderes Programm hat inzwischen eine "
-                    "Datei dieses Namens angelegt.")))
+            EXPECT_THAT([] { replace_file("bericht.txt", "neu"); },
+                        testing::ThrowsMessage<FileError>(
+                            HasSubstr("bericht.txt\nkann nicht geschrieben werden:\n" + taken)))
                 << link << without_noreplace;
             EXPECT_EQ(content("privat.txt"), "privat");
             EXPECT_EQ(content("bericht.txt"), link ? "privat" : "fremd");
             EXPECT_EQ(entries().size(), 4);
         }
     }
+}
+
+TEST_F(FilesTest, ANewFileIsMadeOnlyUnderANameThatIsStillFree) {
+    // What another program has put under the name since the user chose it: a file that all may write, links
+    // to a file and to nothing, and a pipe.
+    write("privat.txt", "privat");
+    write("fremd.txt", "fremd");
+    ASSERT_EQ(chmod("fremd.txt", 0666), 0);
+    ASSERT_EQ(symlink("privat.txt", "verweis.txt"), 0);
+    ASSERT_EQ(symlink("nichts.txt", "ins Leere.txt"), 0);
+    ASSERT_EQ(mkfifo("rohr.txt", 0666), 0);
+    for (const std::string name : {"fremd.txt", "verweis.txt", "ins Leere.txt", "rohr.txt"}) {
+        EXPECT_THAT([&] { create_file(qt(name), "neu"); },
+                    testing::ThrowsMessage<FileError>(
+                        HasSubstr(name + "\nkann nicht geschrieben werden:\n" + taken)));
+    }
+    EXPECT_EQ(content("privat.txt"), "privat");
+    EXPECT_EQ(content("fremd.txt"), "fremd");
+    EXPECT_EQ(entries(),
+              (QStringList{"fremd.txt", "ins Leere.txt", "privat.txt", "rohr.txt", "verweis.txt"}));
+
+    create_file("neu.txt", "neu");
+    EXPECT_EQ(content("neu.txt"), "neu");
 }
 
 TEST_F(FilesTest, AFolderThatMayBeWrittenButNotReadTakesASave) {

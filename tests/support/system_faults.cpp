@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -30,6 +31,16 @@ int renameat2(int old_folder, const char* old_name, int new_folder, const char* 
     return failed(lumarith::faults::renameat2, new_folder, new_name, flags)
                ? -1
                : static_cast<int>(syscall(SYS_renameat2, old_folder, old_name, new_folder, new_name, flags));
+}
+
+int lstat(const char* name, struct stat* status) {
+    const int looked = fstatat(AT_FDCWD, name, status, AT_SYMLINK_NOFOLLOW);
+    const int error = errno;
+    if (failed(lumarith::faults::lstat, name)) {
+        return -1;
+    }
+    errno = error;
+    return looked;
 }
 
 int openat(int folder, const char* name, int flags, ...) {

@@ -6,8 +6,9 @@
 namespace lumarith::faults {
 
 // The tests put these in front of the system's own functions of the same names, so that the file layer meets
-// faults that a test cannot make for real: a disk that fails to sync, or a file system that lacks a way of
-// renaming. A hook gives the error that the call fails with, or 0 to let the system do it.
+// faults that a test cannot make for real: a disk that fails to sync, a file system that lacks a way of
+// renaming, or another program that acts at the worst moment. A hook gives the error that the call fails
+// with, or 0 to let the system do it.
 
 /// Called with the descriptor to be synced.
 inline std::atomic<int (*)(int fd)> fsync = nullptr;
@@ -15,6 +16,9 @@ inline std::atomic<int (*)(int fd)> fsync = nullptr;
 inline std::atomic<int (*)(int folder, const char* name, unsigned flags)> renameat2 = nullptr;
 /// Called with the flags of the file to be opened.
 inline std::atomic<int (*)(int flags)> openat = nullptr;
+/// Called with the name just after the system has said what stands there, so that another program can act
+/// between a look at a name and what follows it.
+inline std::atomic<int (*)(const char* name)> lstat = nullptr;
 
 /// Sets a hook while it lives.
 template <typename Hook>
