@@ -55,6 +55,7 @@ QString reason(int error) {
         case ENXIO: return "Sie ist keine gewöhnliche Datei.";
         case EWOULDBLOCK: return "Ein anderes Programm schreibt sie gerade.";
         case EEXIST: return "Ein anderes Programm hat den Namen inzwischen vergeben.";
+        case EIO: return "Der Datenträger meldet einen Fehler.";
         case ENOMEM: return "Der Arbeitsspeicher reicht nicht.";
         default: return "Das System meldet: " + qt_error_string(error);
     }

@@ -933,7 +933,7 @@ TEST_F(FilesTest, ASyncThatFailsIsReportedAsWhatItMeans) {
                         testing::ThrowsMessage<FileError>(
                             HasSubstr("Die Datei\n" + name +
                                       "\nist geschrieben, doch das System kann nicht bestätigen,\ndass ihr "
-                                      "Verzeichnis sie behält:\nDas System meldet: ")));
+                                      "Verzeichnis sie behält:\nDer Datenträger meldet einen Fehler.")));
             EXPECT_EQ(content(name), "neu");
         }
         append_to_file("alt.txt", "dazu");
