@@ -78,6 +78,8 @@ public:
     int striche(Farbe farbe) const {
         return zaehle([&](const Drawing::Stroke& s) { return s.pen.farbe == farbe; });
     }
+    int striche() const { return static_cast<int>(drawing_.strokes().size()); }
+    int marken() const { return static_cast<int>(drawing_.markers().size()); }
 
 private:
     static Zustand ohne_gitter() {
@@ -142,6 +144,41 @@ TEST(AffinZeichnung, EachKindNamesTheStepsOfItsConstructions) {
         aff = schief(name);
         aff.kreis = TKreis2{{3, 2}, 1};
         EXPECT_THAT(Bild(aff).namen(), testing::StartsWith(vorab + "M,M`," + kreis));
+    }
+}
+
+// Without the option a point and a circle show themselves and their images alone (a circle and an ellipse are
+// a stroke each), and a triangle the preview of its kind, of which only those in two steps have the
+// intermediate triangle. A kind that stretches first has no preview: its first step is its construction.
+TEST(AffinZeichnung, WithoutTheOptionNoConstructionIsDrawn) {
+    using enum AbbName;
+    for (std::size_t i = 0; i < vorlagen().size(); ++i) {
+        const auto name = static_cast<AbbName>(i);
+        SCOPED_TRACE(static_cast<int>(name));
+        AffZustand aff = schief(name);
+        aff.optionen.konstruktion_ein = false;
+        const Bild ohne_objekt(aff);
+
+        aff.punkt = {3, 2};
+        aff.punkt_abbilden = true;
+        const Bild punkt(aff);
+        EXPECT_EQ(punkt.namen(), ohne_objekt.namen() + "A,A`,");
+        EXPECT_EQ(punkt.striche(), ohne_objekt.striche());
+        EXPECT_EQ(punkt.marken(), ohne_objekt.marken() + 2);
+
+        aff.punkt_abbilden = false;
+        aff.kreis = TKreis2{{3, 2}, 1};
+        const Bild kreis(aff);
+        EXPECT_EQ(kreis.namen(), ohne_objekt.namen() + "M,M`,");
+        EXPECT_EQ(kreis.striche(), ohne_objekt.striche() + 2);
+        EXPECT_EQ(kreis.marken(), ohne_objekt.marken() + 2);
+
+        aff.kreis.reset();
+        aff.dreieck = Dreieck{{{3, 2}, {-2, 3}, {1, 4}}};
+        const bool zwei_schritte = name == schubscherung || name == streckspiegelung || name == euler ||
+                                   name == schubparallelstreckung || name == schubspiegelung;
+        EXPECT_EQ(Bild(aff).namen(),
+                  ohne_objekt.namen() + (zwei_schritte ? "A°,B°,C°," : "") + "A,B,C,A`,B`,C`,");
     }
 }
 
