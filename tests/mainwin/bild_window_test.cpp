@@ -193,7 +193,7 @@ TEST_F(WeissTest, OnWhiteAndOnPaperOnlyTheFixedColoursAreNotBlack) {
     using enum Ton;
     // The projections of a line and the helper lines of F are red, the trace lines and the points on the axes
     // of a first plane dark yellow, of a second one dark green. The other points, lines and texts follow the
-    // palette, and are black.
+    // palette, and are black. The plane of a sphere figure is the only plane of its task, and so a first one.
     const struct {
         int command;
         const char* caption;
@@ -226,6 +226,39 @@ TEST_F(WeissTest, OnWhiteAndOnPaperOnlyTheFixedColoursAreNotBlack) {
          {rot, gelb},
          {},
          {{{4, 5, 8}, keiner}, {{2, 1, 4}, keiner}, {{0, -3, 0}, keiner}, {{0, 6, 0}, gelb}}},
+        // x + y + z = 6 cuts the sphere about (1/1/1) with radius 2 in the circle about (2/2/2), and passes
+        // the one about (-1/-1/-1) with radius 1.
+        {cm_ebenen_nf_kugel_m,
+         "Ebene-Kugel",
+         {"1", "1", "1", "6", "1", "1", "1", "2"},
+         {gelb},
+         {},
+         {{{1, 1, 1}, keiner}, {{2, 2, 2}, keiner}, {{6, 0, 0}, gelb}, {{0, 6, 0}, gelb}, {{0, 0, 6}, gelb}}},
+        {cm_ebenen_nf_kugel_m,
+         "Ebene-Kugel",
+         {"1", "1", "1", "6", "-1", "-1", "-1", "1"},
+         {gelb},
+         {},
+         {{{-1, -1, -1}, keiner}, {{6, 0, 0}, gelb}, {{0, 6, 0}, gelb}, {{0, 0, 6}, gelb}}},
+        // P(0/1/1) lies on the sphere about (-1/-1/-1) with radius 3, whose tangent plane there is
+        // x + 2y + 2z = 4.
+        {cm_punkt_kugel_m,
+         "Kugel-Punkt",
+         {"-1", "-1", "-1", "3", "0", "1", "1"},
+         {gelb},
+         {},
+         {{{-1, -1, -1}, keiner},
+          {{0, 1, 1}, keiner},
+          {{4, 0, 0}, gelb},
+          {{0, 2, 0}, gelb},
+          {{0, 0, 2}, gelb}}},
+        // Two spheres of radius 2 about (1/1/1) and (3/3/3) meet in the plane x + y + z = 6.
+        {cm_kugel_m_kugel_m,
+         "Kugel-Kugel",
+         {"1", "1", "1", "2", "3", "3", "3", "2"},
+         {gelb},
+         {},
+         {{{1, 1, 1}, keiner}, {{3, 3, 3}, keiner}, {{6, 0, 0}, gelb}, {{0, 6, 0}, gelb}, {{0, 0, 6}, gelb}}},
         {cm_ellipse_mab, "Ellipse (M,a,b)", {"2", "1", "5", "3"}, {}, {}, {}},
     };
     for (const auto& [command, caption, typed, im_bild, in_daten, marken] : aufgaben) {
