@@ -181,6 +181,17 @@ EigenEntscheidung zwei_werte(const Abbildung& abb, const Charakteristik& c, cons
             m};
 }
 
+/// The double eigenvalue `k`, or two taken for it. Every direction keeps it where nothing is left off the
+/// diagonal, or where k is 1 or -1 and nothing of M - k·E is left that typed numbers can tell from 0 beside
+/// it; else the map is a shear.
+EigenEntscheidung ein_wert(const Abbildung& abb, const Charakteristik& c, double k) {
+    const GenaueAbbildung g(abb);
+    const bool verschwindet = std::abs(k) == 1 ? null_neben_eins(g.a1 - k) && null_neben_eins(g.a2) &&
+                                                     null_neben_eins(g.b1) && null_neben_eins(g.b2 - k)
+                                               : abb.a2.wert() == 0 && abb.b1.wert() == 0;
+    return verschwindet ? jede_richtung(abb, c, k) : eine_richtung(abb, c, k);
+}
+
 /// A determinant that was decided to be 0 leaves the eigenvalues 0 and the trace, which is 1 or -1 where it
 /// lies within the tolerance of that. Where the trace is 0 too, the map takes the plane to a line and that
 /// line to a point, or is 0.
@@ -218,19 +229,13 @@ EigenEntscheidung entscheide_eigenwerte(const Abbildung& abb) {
         return singulaer(abb, c);
     }
     if (c.d.vorzeichen() == 0) {
-        const double k = entschieden(c, 1, c.mitte.wert());
-        return abb.a2.wert() == 0 && abb.b1.wert() == 0 ? jede_richtung(abb, c, k) : eine_richtung(abb, c, k);
+        return ein_wert(abb, c, entschieden(c, 1, c.mitte.wert()));
     }
     const auto [gross, klein, seite] = wurzeln(c);
     const Wurzel p{seite, entschieden(c, seite, gross)};
     const Wurzel q{-seite, entschieden(c, -seite, klein)};
     if (p.k == q.k) {
-        // Two eigenvalues taken for one. Every direction keeps it where nothing of M - k·E is left that
-        // typed numbers can tell from 0; else the map is a shear.
-        const GenaueAbbildung g(abb);
-        const bool verschwindet = null_neben_eins(g.a1 - p.k) && null_neben_eins(g.a2) &&
-                                  null_neben_eins(g.b1) && null_neben_eins(g.b2 - p.k);
-        return verschwindet ? jede_richtung(abb, c, p.k) : eine_richtung(abb, c, p.k);
+        return ein_wert(abb, c, p.k);
     }
     return zwei_werte(abb, c, {p.seite, p.k, !unveraendert(c, p.seite, p.k)},
                       {q.seite, q.k, !unveraendert(c, q.seite, q.k)});

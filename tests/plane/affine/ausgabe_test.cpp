@@ -352,12 +352,16 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         Abbildung abb;
         std::vector<std::string> fenster, datei;
     } faelle[] = {
-        // x' = x + 3 leaves no point in place, however little y' depends on x.
+        // x' = x + 3 leaves no point in place. Where y' depends on x no more than the tolerance allows, the
+        // map
+        // is a translation, else a shear with a shift.
         {{1, 1e-10, 0, 1, 3, -3},
+         {"Geg: VERSCHIEBUNG:", "Es ex. kein Fixpunkt !"},
+         {"P a r a l l e l v e r s c h i e b u n g:", "Kein Fixpunkt !"}},
+        {{1, 0, 1e-8, 1, 3, -3}, {"Geg: VERSCHIEBUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
+        {{1, 2e-8, 0, 1, 3, -3},
          {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
          {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
-        {{1, 2e-8, 0, 1, 3, -3}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
-        {{1, 0, 1e-8, 1, 3, -3}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
         {{1, 5e-8, 0, 1, 0.5, 2}, {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"}, {"Kein Fixpunkt !"}},
         // A shift along the axis that lies just outside the tolerance stays, with its digits.
         {{1, 0, 0, 2, 2e-8, 1},
