@@ -22,7 +22,9 @@ bool Abbildung::regulaer() const {
 }
 
 TPunkt2 Abbildung::operator()(TPunkt2 p) const {
-    return {(a1 * p.x + b1 * p.y + t1).wert(), (a2 * p.x + b2 * p.y + t2).wert()};
+    // The point plus how far it moves, which is exactly 0 where only rounding noise is left: so that a fixed
+    // point, however far out, is its own image.
+    return {p.x + ((a1 - 1) * p.x + b1 * p.y + t1).wert(), p.y + (a2 * p.x + (b2 - 1) * p.y + t2).wert()};
 }
 
 Abbildung verschiebung(TTrans t) {

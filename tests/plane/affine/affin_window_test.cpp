@@ -341,7 +341,9 @@ TEST_F(AffinWindowTest, TheCalculatorsShareTheirMatrix) {
     expect_form(charakter, {});
     expect_rechner(charakter, {"k² -5 k  +0 = 0", "k1 = 5  ; k2 = 0"}, {"1", "0", "0", "1"});
     expect_rechner(charakter, {"k² -2 k  +1 = 0", "k1 = 1"}, {"0", "1", "-1", "0"});
-    expect_rechner(charakter, {"k² +0 k  +1 = 0", "keine !"});
+    expect_rechner(charakter, {"k² +0 k  +1 = 0", "keine !"}, {"0.99999999", "0", "0", "0.5"});
+    // The plain roots, with nothing decided: 0.99999999 is not taken for 1.
+    expect_rechner(charakter, {"k² -1.5 k  +0.5 = 0", "k1 = 1.  ; k2 = 0.5"});
     choose(frame, 604);
 }
 

@@ -428,6 +428,48 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
          {"Geg: SCHUBPARALLELSTRECKUNG:", "Fixgerade: 0.577x +-1.y = 0\n",
           "    |2. 0|     |    0|\nx`= |    |*x + |     |\n    | 0 1|     |0.866|\n"},
          {"0.577x +-1.y = 0\n"}},
+        // Far lines, inverses and eigenvalues show the digits that the decimals give, not those of their
+        // binary
+        // form.
+        {{1, 0, 0, 1.00000002, 1, 0.5}, {"Fixgerade: 1y = -25000000\n"}, {"1y = -25000000\n"}},
+        {{1.00000002, 0, 0, 1, 1, 1}, {"Fixgerade: 1x = -50000000\n"}, {"1x = -50000000\n"}},
+        {{1, 2, 2, 4.0000001},
+         {"          | 40000001 -20000000|     |0|\na(-1): x`=|                   |*x + | |\n"
+          "          |-20000000  10000000|     |0|\n"},
+         {"| 40000001 -20000000|"}},
+        {{10, 20, 5, 9.99999999, 1, 2},
+         {"          |-99999999.9   50000000|     |-0.1|\n",
+          "          |  200000000 -100000000|     |   0|\n"},
+         {"|-99999999.9   50000000|"}},
+        {{1.00000005, 0, 0, 1, 2, 0},
+         {"k1=1.00000005\n", "Fixgerade: 1x = -40000000\n", "    |1.00000005 0|"},
+         {"k1=1.00000005\n", "|1.00000005 0|"}},
+        {{1, 0, 0.5, 1.00000002, 0, 0.5},
+         {"Geg: SCHUBPARALLELSTRECKUNG:", "|1.00000002 0|     | 12500000|", "|         0 1|     |-12500000|"},
+         {"| 12500000|"}},
+        // A glide reflection by 1 degree, typed with seven decimals, and a map whose shift lies along its
+        // axis within the tolerance.
+        {{0.9998477, 0.0174524, 0.0174524, -0.9998477, 1.9999238, 0.0174531},
+         {"Geg: SCHUBSPIEGELUNG:", "    |1  0|     |2.|\nx`= |    |*x + |  |\n    |0 -1|     | 0|\n"},
+         {"|0 -1|     | 0|"}},
+        {{2, 0.0000003, -0.00000001, 1, 0.00000002, 0}, {"Es ex. eine Fixpunktgerade:"}, {}},
+        // The eigenvalue 1 that is shown, and the line of fixed points that it has.
+        {{1.00000001, 0, 1, 1.00000001, 2, 0},
+         {"Geg: SCHERUNG:", "Fixgerade:  -1y = 2\n", "A`(4/5) <-- A(-3/5)\n"},
+         {"S c h e r u n g:"}},
+        // Determinants of -1e-8 and 1e-8 are both 0.
+        {{1, 1, 1, 0.99999999}, {"k2=0\n", "BildFl:A`=0\n", "Inverse Abbildungsgln.:\n---"}, {"k2=0\n"}},
+        {{1, 1, 1, 1.00000001}, {"k2=0\n", "BildFl:A`=0\n", "Inverse Abbildungsgln.:\n---"}, {"k2=0\n"}},
+        {{0.6, 0.3, 2.00000003, 1}, {"k2=0\n", "Inverse Abbildungsgln.:\n---"}, {"k2=0\n"}},
+        {{-0.99999999, 0, 0, -1}, {"Geg: PUNKTSPIEGELUNG:", "A(2/1) --> A`(-2/-1)\n"}, {}},
+        // A point on the line of fixed points is mapped to itself, and areas and the inverse agree.
+        {{0.99999999, 0, 0, 3},
+         {"Geg: PARALLELSTRECKUNG:", "Fixgerade: y = 0\n", "A(2/1) --> A`(2/3)\n", "B(3/0) --> B`(3/0)\n",
+          "BildFl:A`=9\n",
+          "          |1     0|     |0|\na(-1): x`=|       |*x + | |\n          |0 0.333|     |0|\n"},
+         {"BildFl:A`=9\n"}},
+        // A shift of 1e-6 along an eigenvalue that is taken for 1 leaves no point in place.
+        {{0.99999999, 0, 0, 2, 0.000001, 1}, {"Geg: SCHUBPARALLELSTRECKUNG:", "Es ex. kein Fixpunkt !"}, {}},
         // A small shear and a small shift are not rounded away in the normal form.
         {{1, 0, 0.0001, 1},
          {"Geg: SCHERUNG:", "    |1 0.0001|     |0|\nx`= |        |*x + | |\n"},

@@ -1,0 +1,232 @@
+// What typed numbers decide of a map, tried on maps as a user types them: rounded, and near the tolerance.
+
+#include <cmath>
+#include <gmpxx.h>
+#include <numbers>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "core/zahltext.h"
+#include "plane/affine/ausgabe.h"
+#include "plane/affine/klassifikation.h"
+
+namespace lumarith::affin {
+namespace {
+
+using Eintraege = std::array<double, 6>;
+
+Abbildung als_abbildung(const Eintraege& e) {
+    return {e[0], e[1], e[2], e[3], e[4], e[5]};
+}
+
+/// The map with x and y swapped: x' = b2·x + a2·y + t2, y' = b1·x + a1·y + t1.
+Eintraege gespiegelt(const Eintraege& e) {
+    return {e[3], e[2], e[1], e[0], e[5], e[4]};
+}
+
+/// Maps with at most eight decimals whose eigenvalues, determinants and shifts lie near 0, 1 or -1:
+/// rotations, reflections and glides by whole degrees typed with seven or eight decimals, and entries a few
+/// units of the last place away from where the tolerance decides.
+std::vector<Eintraege> getippte_abbildungen() {
+    std::vector<Eintraege> maps;
+    std::mt19937 zufall(28);
+    const auto eins_aus = [&](const std::vector<double>& werte) { return werte[zufall() % werte.size()]; };
+    const std::vector<double> schub{0, 1, -0.5, 2, 0.00000001, -0.00000002};
+    for (int grad = 1; grad < 360; grad += 7) {
+        for (const int stellen : {7, 8}) {
+            const double c = gerundet(std::cos(grad * std::numbers::pi / 180), stellen);
+            const double s = gerundet(std::sin(grad * std::numbers::pi / 180), stellen);
+            maps.push_back({c, s, -s, c, eins_aus(schub), eins_aus(schub)});
+            maps.push_back({c, s, s, -c, eins_aus(schub), eins_aus(schub)});
+            // A glide along the axis, by as much as (2, 0) turned by half the angle, typed rounded too.
+            const double c2 = gerundet(2 * std::cos(grad * std::numbers::pi / 360), stellen);
+            const double s2 = gerundet(2 * std::sin(grad * std::numbers::pi / 360), stellen);
+            maps.push_back({c, s, s, -c, c2, s2});
+        }
+    }
+    const std::vector<double> diagonale{1,  1.00000001,  0.99999999,  1.00000002,  0.99999998, 1.00000005,
+                                        -1, -0.99999999, -1.00000001, -0.99999998, 2,          0.5,
+                                        3};
+    const std::vector<double> neben{0, 0, 0.00000001, -0.00000001, 0.00000002, 0.5, 1, -1};
+    for (int i = 0; i < 3000; ++i) {
+        maps.push_back({eins_aus(diagonale), eins_aus(neben), eins_aus(neben), eins_aus(diagonale),
+                        eins_aus(schub), eins_aus(schub)});
+    }
+    return maps;
+}
+
+std::string text(const Eintraege& e) {
+    std::string t;
+    for (const double w : e) {
+        t += zstr(w, 10) + " ";
+    }
+    return t;
+}
+
+TEST(Entscheidung, AMapAndItsMirrorImageGetOneName) {
+    for (const Eintraege& e : getippte_abbildungen()) {
+        EXPECT_EQ(klassifiziere(als_abbildung(e)).name, klassifiziere(als_abbildung(gespiegelt(e))).name)
+            << text(e);
+    }
+}
+
+// From maps that lie clearly on one side of every decision, an entry moved by less than the tolerance keeps
+// them all: name, eigenvalues and fixed set.
+TEST(Entscheidung, AnEntryMovedWithinTheToleranceKeepsTheDecisions) {
+    const double diagonale[] = {1, -1, 2, 0.5, -2};
+    const double schub[] = {0, 1, -1, 0.5};
+    for (const double a1 : diagonale) {
+        for (const double b2 : diagonale) {
+            for (const double b1 : {0.0, 0.5, 1.0}) {
+                for (const double t1 : schub) {
+                    for (const double t2 : schub) {
+                        const Eintraege mitte{a1, 0, b1, b2, t1, t2};
+                        const Klassifikation soll = klassifiziere(als_abbildung(mitte));
+                        // An eigenvalue 1 or -1 on the diagonal, and the shift. Any other entry turns a
+                        // direction, which moves a shift that is 2 long by twice as much across it.
+                        for (const std::size_t eintrag : {0, 3, 4, 5}) {
+                            if (eintrag < 4 && std::abs(mitte[eintrag]) != 1) {
+                                continue;
+                            }
+                            for (const int schritte : {-9, -4, -1, 1, 4, 9}) {
+                                Eintraege e = mitte;
+                                e[eintrag] += schritte * 1e-9;
+                                const Klassifikation k = klassifiziere(als_abbildung(e));
+                                EXPECT_EQ(k.name, soll.name) << text(e);
+                                EXPECT_EQ(k.fixmenge, soll.fixmenge) << text(e);
+                                for (const auto& [ist, gewollt] :
+                                     {std::pair(k.k1, soll.k1), {k.k2, soll.k2}}) {
+                                    // Only 0, 1 and -1 are decided; the other eigenvalues move with the
+                                    // entry.
+                                    EXPECT_NEAR(ist, gewollt, 1e-8) << text(e);
+                                    EXPECT_EQ(ist == gewollt,
+                                              gewollt == 0 || std::abs(gewollt) == 1 || ist == gewollt)
+                                        << text(e);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+AffZustand mit_punkt(const Eintraege& e, TPunkt2 p) {
+    AffZustand aff;
+    aff.setze_abbildung(1, als_abbildung(e));
+    aff.punkt = p;
+    aff.punkt_abbilden = true;
+    aff.optionen.normal_form_zeigen = aff.optionen.inverse_abb_zeigen = true;
+    return aff;
+}
+
+// A point that the page calls fixed, or that lies on its line of fixed points, is shown mapped to itself,
+// and nothing needs ten decimals where none was typed with more than eight.
+TEST(Entscheidung, WhatThePageCallsFixedStaysAndNoDigitIsOnlyRounding) {
+    const std::regex bild(R"(A\(([^)]*)\) --> A`\(([^)]*)\))");
+    for (const Eintraege& e : getippte_abbildungen()) {
+        const Klassifikation k = klassifiziere(als_abbildung(e));
+        if (!k.name || k.fixmenge == Fixmenge::leer) {
+            continue;
+        }
+        // Away from the origin on the line, so that a shift left along it would show.
+        const TPunkt2 p = k.fixmenge == Fixmenge::gerade ? k.f + 3 * k.achse() : k.f;
+        const std::string seite = ergebnisse(mit_punkt(e, p)).str();
+        std::smatch treffer;
+        ASSERT_TRUE(std::regex_search(seite, treffer, bild)) << text(e);
+        EXPECT_EQ(treffer[1], treffer[2]) << text(e);
+        if (std::abs(p.x) < 1e6 && std::abs(p.y) < 1e6) {
+            EXPECT_THAT(seite, testing::Not(testing::ContainsRegex("[0-9][.][0-9]{10}"))) << text(e);
+        }
+    }
+}
+
+/// An exact decimal.
+mpq_class dezimal(std::string text) {
+    const std::size_t punkt = text.find('.');
+    std::string nenner = "1";
+    if (punkt != std::string::npos) {
+        nenner += std::string(text.size() - punkt - 1, '0');
+        text.erase(punkt, 1);
+    }
+    mpq_class q(text + "/" + nenner);
+    q.canonicalize();
+    return q;
+}
+
+/// A number of at most eight decimals, as a field reads it.
+double getippt(const mpq_class& q) {
+    const mpz_class hundert_millionstel = q.get_num() * 100'000'000 / q.get_den();
+    mpz_class ganz, rest;
+    mpz_tdiv_qr(ganz.get_mpz_t(), rest.get_mpz_t(), hundert_millionstel.get_mpz_t(),
+                mpz_class(100'000'000).get_mpz_t());
+    const std::string nachkomma = mpz_class(abs(rest) + 100'000'000).get_str().substr(1);
+    return std::stod((sgn(q) < 0 && ganz == 0 ? "-" : "") + ganz.get_str() + "." + nachkomma);
+}
+
+/// `w` as the decimals of `text` show it: no farther from it than half a unit of their last place.
+void expect_gezeigt(const std::string& text, const mpq_class& w) {
+    const std::size_t punkt = text.find('.');
+    const std::size_t stellen = punkt == std::string::npos ? 0 : text.size() - punkt - 1;
+    const mpq_class halb(mpz_class(1), mpz_class("2" + std::string(stellen, '0')));
+    EXPECT_LE(abs(mpq_class(dezimal(text) - w)), halb) << text << " for " << w.get_d();
+}
+
+std::vector<std::string> zeilen(const std::string& seite) {
+    std::vector<std::string> z;
+    std::istringstream in(seite);
+    for (std::string zeile; std::getline(in, zeile);) {
+        z.push_back(zeile);
+    }
+    return z;
+}
+
+// Where entries cancel, far fixed lines and inverses are what the decimals give, to every digit shown.
+TEST(Entscheidung, FarLinesAndInversesAreWhatExactFractionsGive) {
+    const std::regex zeile(R"(\|\s*(-?[0-9.]+)\s+(-?[0-9.]+)\|)");
+    for (const std::string a : {"1", "2", "0.6", "10", "20", "5"}) {
+        for (const std::string b : {"1", "2", "0.3", "20", "3"}) {
+            for (const std::string fehler : {"0.0000001", "-0.00000003", "0.00000005", "0.00000002"}) {
+                // x' = a·x + b·y, y' = b·x + d·y with d = b²/a + fehler, so that det = a·fehler.
+                const mpq_class qa = dezimal(a), qb = dezimal(b);
+                const mpq_class qd = qb * qb / qa + dezimal(fehler);
+                if (mpq_class(qd * 100'000'000).get_den() != 1) {
+                    continue;
+                }
+                const Eintraege e{getippt(qa), getippt(qb), getippt(qb), getippt(qd), 0, 0};
+                const std::vector<std::string> seite = zeilen(ergebnisse(mit_punkt(e, {})).str());
+                const auto inverse =
+                    std::ranges::find_if(seite, [](const std::string& z) { return z.starts_with("a(-1)"); });
+                ASSERT_NE(inverse, seite.end()) << text(e);
+                std::smatch oben, unten;
+                ASSERT_TRUE(std::regex_search(*(inverse - 1), oben, zeile)) << text(e);
+                ASSERT_TRUE(std::regex_search(*(inverse + 1), unten, zeile)) << text(e);
+                const mpq_class det = qa * qd - qb * qb;
+                SCOPED_TRACE(text(e));
+                expect_gezeigt(oben[1], qd / det);
+                expect_gezeigt(oben[2], -qb / det);
+                expect_gezeigt(unten[1], -qb / det);
+                expect_gezeigt(unten[2], qa / det);
+            }
+        }
+    }
+    // x' = x + t1, y' = (1 + fehler)·y + t2 keeps the line y = -t2/fehler.
+    for (const std::string fehler : {"0.00000002", "-0.00000003", "0.00000007", "0.0000001"}) {
+        for (const std::string t2 : {"0.5", "1", "-3", "0.3"}) {
+            const mpq_class f = dezimal(fehler), t = dezimal(t2);
+            const Eintraege e{1, 0, 0, getippt(1 + f), 0, getippt(t)};
+            const std::string seite = ergebnisse(mit_punkt(e, {})).str();
+            std::smatch gerade;
+            ASSERT_TRUE(std::regex_search(seite, gerade, std::regex(R"(Fixgerade: +(-?)1y = (-?[0-9.]+)\n)")))
+                << text(e);
+            expect_gezeigt(gerade[2], gerade[1] == "-" ? mpq_class(t / f) : mpq_class(-t / f));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumarith::affin
