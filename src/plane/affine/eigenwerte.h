@@ -13,7 +13,7 @@ enum class Eigenfall {
 
 /// What typed numbers decide of the linear part of a map, each once: whether its determinant is 0, or 1
 /// where it has no real eigenvalues, and whether each eigenvalue is 1 or -1. All else that is shown follows
-/// from these decisions, through the map that `wie_entschieden` makes of them.
+/// from these decisions, through the map that `entscheide_eigenwerte` makes of them.
 struct Eigenwerte {
     Eigenfall fall = Eigenfall::kein_wert;
     /// k1 > k2, or both the double eigenvalue, each 0, 1 or -1 exactly where that was decided.
