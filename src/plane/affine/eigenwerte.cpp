@@ -136,7 +136,7 @@ bool null_neben_eins(const Genau& w) {
 /// The double eigenvalue `k`, kept by every direction.
 EigenEntscheidung jede_richtung(const Abbildung& abb, const Charakteristik& c, double k) {
     const Eigenwerte e{Eigenfall::jede_richtung, k, k, {1, 0}, {0, 1}, k * k};
-    if (c.d.vorzeichen() == 0 && unveraendert(c, 1, k)) {
+    if (c.d.vorzeichen() == 0 && unveraendert(c, 1, k) && abb.a2.wert() == 0 && abb.b1.wert() == 0) {
         return {e, abb};
     }
     return {e, {k, 0, 0, k, abb.t1, abb.t2}};

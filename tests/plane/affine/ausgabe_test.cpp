@@ -462,6 +462,9 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         {{1, 1, 1, 1.00000001}, {"k2=0\n", "BildFl:A`=0\n", "Inverse Abbildungsgln.:\n---"}, {"k2=0\n"}},
         {{0.6, 0.3, 2.00000003, 1}, {"k2=0\n", "Inverse Abbildungsgln.:\n---"}, {"k2=0\n"}},
         {{-0.99999999, 0, 0, -1}, {"Geg: PUNKTSPIEGELUNG:", "A(2/1) --> A`(-2/-1)\n"}, {}},
+        {{1, 0, 1e-15, 1},
+         {"Geg: IDENTITÄT:", "A(2/1) --> A`(2/1)\n", "          |1 0|     |0|\na(-1): x`=|   |*x + | |\n"},
+         {}},
         // A point on the line of fixed points is mapped to itself, and areas and the inverse agree.
         {{0.99999999, 0, 0, 3},
          {"Geg: PARALLELSTRECKUNG:", "Fixgerade: y = 0\n", "A(2/1) --> A`(2/3)\n", "B(3/0) --> B`(3/0)\n",

@@ -141,6 +141,7 @@ TEST(Klassifikation, NearMissesAreNotRoundedAway) {
         {{1.00001, 0, 0, 3}, AbbName::euler, 3, 1.00001},
         {{1.0000001, 0, 0, 1.0000002}, AbbName::euler, 1.0000002, 1.0000001},
         {{1, 0, 2e-8, 1}, AbbName::scherung, 1, 1},
+        {{1, 0, 1e-15, 1}, AbbName::identitaet, 1, 1},
         {{1e15, 0, 0, 1e-15}, AbbName::euler, 1e15, 1e-15},
         {{-1, 0, 0, 3}, AbbName::euler, 3, -1},
         {{0.1, -0.1, 0.4, 0.5}, AbbName::scherstreckung, 0.3, 0.3},
