@@ -89,13 +89,8 @@ Entschieden entscheide(const Abbildung& abb, const Eigenwerte& e) {
         return {m, f ? Fixpunkte{Fixmenge::punkt, *f} : Fixpunkte{Fixmenge::leer}};
     }
     if (e.fall == Eigenfall::jede_richtung) {
-        // Every point moves by t, which typed numbers cannot tell from none within the tolerance beside 1.
-        const GenauerPunkt t(m.t());
-        if (!t.x.neben(1).ist_eingabe_null() || !t.y.neben(1).ist_eingabe_null()) {
-            return {m, {Fixmenge::leer}};
-        }
-        m.t1 = m.t2 = 0;
-        return {m, {Fixmenge::ebene}};
+        // Every point moves by t: a translation, however small t is.
+        return {m, {ist_nullvektor(m.t()) ? Fixmenge::ebene : Fixmenge::leer}};
     }
     const MinusEinheit m_e(m);
     const GenauerPunkt spalte = groesser(m_e.spalte2(), m_e.spalte1()) ? m_e.spalte2() : m_e.spalte1();

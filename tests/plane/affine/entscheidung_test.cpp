@@ -88,7 +88,10 @@ TEST(Entscheidung, AnEntryMovedWithinTheToleranceKeepsTheDecisions) {
                         // An eigenvalue 1 or -1 on the diagonal, and the shift. Any other entry turns a
                         // direction, which moves a shift that is 2 long by twice as much across it.
                         for (const std::size_t eintrag : {0, 3, 4, 5}) {
-                            if (eintrag < 4 && std::abs(mitte[eintrag]) != 1) {
+                            // A translation is one however small: the shift of the unit matrix is decided
+                            // exactly.
+                            const bool einheit = a1 == 1 && b2 == 1 && b1 == 0;
+                            if ((eintrag < 4 && std::abs(mitte[eintrag]) != 1) || (eintrag >= 4 && einheit)) {
                                 continue;
                             }
                             for (const int schritte : {-9, -4, -1, 1, 4, 9}) {

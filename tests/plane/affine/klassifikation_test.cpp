@@ -185,9 +185,8 @@ TEST(Klassifikation, TheFixedSetIsWhereTheTypedNumbersPutIt) {
         // 0.99999999 lies within 1e-8 of 1, as its decimals say.
         {{0.99999999, 0, 0, 1, 0, 0}, Fixmenge::ebene, {}},
         {{0.999999995, 0, 0, 1.000000005, 0, 0}, Fixmenge::ebene, {}},
-        // And so does a shift of 1e-9 from none, but not one of 1e-6.
-        {{0.999999995, 0, 0, 1.000000005, 1e-9, 0}, Fixmenge::ebene, {}},
-        {{0.999999995, 0, 0, 1.000000005, 1e-6, 0}, Fixmenge::leer, {}},
+        // A translation is one however small, as for the unit matrix itself.
+        {{0.999999995, 0, 0, 1.000000005, 1e-9, 0}, Fixmenge::leer, {}},
     };
     for (const auto& [abb, menge, p] : faelle) {
         SCOPED_TRACE(testing::Message()
