@@ -376,7 +376,10 @@ std::optional<mode_t> rights_of_a_new_file(const Place& place) {
     }
     struct stat status {};
     const bool seen = made && fstat(made.get(), &status) == 0;
-    if (made && !name.empty()) {
+    // Where others may write to the folder, something else may stand under the name by now: leave that.
+    struct stat now {};
+    if (seen && !name.empty() && fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        same_file(now, status)) {
         unlinkat(folder, name.c_str(), 0);
     }
     return seen ? std::optional<mode_t>(status.st_mode & 07777) : std::nullopt;
