@@ -357,6 +357,20 @@ std::vector<std::string> attributes(int fd) {
 
 const char* const access_acl = "system.posix_acl_access";
 
+/// Removes the name from the folder only while it still leads to `own`, the program's own file: where others
+/// may write to the folder, they may have renamed that away by now and put something of theirs under its
+/// name. Keeps errno.
+void remove_own(int folder, const std::string& name, int own) {
+    const int error = errno;
+    struct stat mine {};
+    struct stat there {};
+    if (fstat(own, &mine) == 0 && fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        same_file(there, mine)) {
+        unlinkat(folder, name.c_str(), 0);
+    }
+    errno = error;
+}
+
 /// Of the program's own files beside the one that it writes.
 std::string hidden_name() {
     return ".lumarith-" + std::to_string(QRandomGenerator::global()->generate64());
@@ -376,11 +390,8 @@ std::optional<mode_t> rights_of_a_new_file(const Place& place) {
     }
     struct stat status {};
     const bool seen = made && fstat(made.get(), &status) == 0;
-    // Where others may write to the folder, something else may stand under the name by now: leave that.
-    struct stat now {};
-    if (seen && !name.empty() && fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-        same_file(now, status)) {
-        unlinkat(folder, name.c_str(), 0);
+    if (made && !name.empty()) {
+        remove_own(folder, name, made.get());
     }
     return seen ? std::optional<mode_t>(status.st_mode & 07777) : std::nullopt;
 }
@@ -400,7 +411,7 @@ public:
     Draft& operator=(const Draft&) = delete;
     ~Draft() {
         if (!name_.empty()) {
-            unlinkat(place_.folder.get(), name_.c_str(), 0);
+            remove_own(place_.folder.get(), name_, file_.get());
         }
     }
 
@@ -408,9 +419,7 @@ public:
     QString shown_name() const { return QDir(place_.folder_name).filePath(decoded(name_)); }
 
     /// Once its content is on the disk, takes the name of the file that it replaces, or of a new one only
-    /// while no other file has that name: where the system cannot rename so, as on some network file
-    /// systems, a second name that cannot replace anything is given first, and then the first one dropped.
-    /// Errors in errno, EEXIST where the name has been taken meanwhile.
+    /// while nothing stands under that name. Errors in errno, EEXIST where the name has been taken meanwhile.
     bool take_name(bool replacing) {
         const int folder = place_.folder.get();
         const char* const draft = name_.c_str();
@@ -423,10 +432,11 @@ public:
                 return false;
             }
         } else if (renameat2(folder, draft, folder, target, RENAME_NOREPLACE) != 0) {
-            if (errno != EINVAL || linkat(folder, draft, folder, target, 0) != 0) {
+            // Some network and mounted file systems cannot rename so.
+            if ((errno != EINVAL && errno != ENOSYS) || !name_without_renaming()) {
                 return false;
             }
-            unlinkat(folder, draft, 0);
+            remove_own(folder, name_, file_.get());
         }
         name_.clear();
         return true;
@@ -434,6 +444,35 @@ public:
     void keep() { name_.clear(); }
 
 private:
+    /// Gives the new file its name where the system cannot rename without replacing: as a second name of the
+    /// draft, which cannot replace anything, or where the file system has no second names either, as a new
+    /// file that the system makes only where nothing stands under the name, with the draft's content and
+    /// rights. That file is private until its content is complete, and is removed again where that fails.
+    bool name_without_renaming() {
+        const int folder = place_.folder.get();
+        if (linkat(folder, name_.c_str(), folder, place_.name.c_str(), 0) == 0) {
+            return true;
+        }
+        if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {
+            return false;
+        }
+        struct stat own {};
+        if (fstat(file_.get(), &own) != 0) {
+            return false;
+        }
+        const Descriptor made(
+            openat(folder, place_.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!made) {
+            return false;
+        }
+        if (copy_content(file_.get(), made.get(), own.st_size) &&
+            fchmod(made.get(), own.st_mode & 07777) == 0 && fsync(made.get()) == 0) {
+            return true;
+        }
+        remove_own(folder, place_.name, made.get());
+        return false;
+    }
+
     const Place& place_;
     std::string name_;
     Descriptor file_;
