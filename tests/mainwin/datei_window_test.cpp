@@ -355,6 +355,37 @@ TEST_F(DruckTest, ASaveThroughALinkGoesOnlyToAFileThatExists) {
     EXPECT_TRUE(QFileInfo("bild.pdf").isSymLink());
 }
 
+/// The error with which the system refuses a second name for a file.
+int link_error = 0;
+
+TEST_F(DruckTest, AReportAPdfAndTheSettingsAreSavedWhereTheSystemCanNeitherRenameSoNorLink) {
+    const faults::Fault no_noreplace(
+        faults::renameat2,
+        +[](int, const char*, unsigned flags) { return (flags & RENAME_NOREPLACE) ? EINVAL : 0; });
+    const faults::Fault no_link(
+        faults::linkat, +[](int, const char*) { return link_error; });
+    for (const int error : {EPERM, ENOSYS}) {
+        link_error = error;
+        expect_file_dialog(save_caption, "bericht.txt");
+        choose(window, cm_daten_speichern);
+        expect_box("Einstellungen speichern", "Einstellungen sind gespeichert");
+        choose(window, cm_einstellungen_speichern);
+        print(window, cm_drucke_zeichnung, "bild.pdf");
+        const std::string report = content("bericht.txt");
+        EXPECT_THAT(report, HasSubstr("P(3/4/0)"));
+        EXPECT_THAT(content("LUMARITH.INI"), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(content("bild.pdf"), StartsWith("%PDF"));
+        // A file that exists is replaced as before.
+        save("bericht.txt", QMessageBox::No);
+        EXPECT_EQ(content("bericht.txt"), report);
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"bericht.txt", "bild.pdf", "LUMARITH.INI"}));
+        for (const char* name : {"LUMARITH.INI", "bericht.txt", "bild.pdf"}) {
+            QFile::remove(name);
+        }
+    }
+}
+
 /// Another program, which puts a link to the user's homework under a report's or a PDF's name as soon as the
 /// program has looked at it, once the user has chosen it.
 int take_the_name(const char* name) {

@@ -140,12 +140,14 @@ using FilesTest = WindowTest;
 TEST_F(FilesTest, ALinkToNothingIsNotFollowedAndALinkToAFileIs) {
     ASSERT_TRUE(QDir().mkdir("fremd"));
     ASSERT_TRUE(QDir().mkdir("unter"));
+    write("datei.txt", "Datei");
     // The link, where it points, and what does not exist.
     for (const auto& [link, target, missing] : std::vector<std::tuple<std::string, std::string, std::string>>{
              {"bericht.txt", "fremd/ziel.txt", "fremd/ziel.txt"},
              {"unter/relativ.txt", "../fremd/ziel.txt", "fremd/ziel.txt"},
              {"kette.txt", "bericht.txt", "fremd/ziel.txt"},
-             {"ordner.txt", "fremd/weg/ziel.txt", "fremd/weg/ziel.txt"}}) {
+             {"ordner.txt", "fremd/weg/ziel.txt", "fremd/weg/ziel.txt"},
+             {"durch.txt", "datei.txt/x", "datei.txt/x"}}) {
         ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
         const std::string refusal =
             link +
@@ -157,10 +159,13 @@ TEST_F(FilesTest, ALinkToNothingIsNotFollowedAndALinkToAFileIs) {
                     testing::ThrowsMessage<FileError>(HasSubstr(refusal)));
         EXPECT_THAT([name] { append_to_file(name, "Gegeben:\r\n"); },
                     testing::ThrowsMessage<FileError>(HasSubstr(refusal)));
+        // Before the user is asked whether to append.
+        EXPECT_THAT([name] { is_taken(name); }, testing::ThrowsMessage<FileError>(HasSubstr(refusal)));
         EXPECT_TRUE(S_ISLNK(status(link).st_mode));
     }
     EXPECT_EQ(entries("fremd"), QStringList());
-    EXPECT_EQ(entries().size(), 5);
+    EXPECT_EQ(content("datei.txt"), "Datei");
+    EXPECT_EQ(entries().size(), 7);
 
     write("fremd/ziel.txt", "alt\r\n");
     replace_file("unter/relativ.txt", "neu\r\n");
@@ -400,43 +405,74 @@ TEST_F(FilesTest, AFileThatMayBeWrittenButNotReadIsAppendedToAndReplacedButNotCo
     EXPECT_EQ(entries("heft").size(), 3);
 }
 
-TEST_F(FilesTest, NoDraftOrCopyCanBeOpenedByOthers) {
+/// What a watcher of the folder saw of a hidden file of the program, at one moment.
+struct Seen {
+    mode_t mode;
+    off_t size;
+};
+
+/// What a watcher of the folder sees of the program's hidden files, from their making until they go, while
+/// `work` runs.
+std::vector<Seen> watched_drafts(const std::function<void()>& work) {
+    const int watch = inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(inotify_add_watch(watch, ".", IN_CREATE), 0);
+    std::atomic<bool> done = false;
+    std::vector<Seen> seen;
+    std::thread watcher([&] {
+        std::set<std::string> drafts;
+        alignas(inotify_event) char events[4096];
+        while (!done) {
+            const ssize_t size = read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (std::string_view(event->name).starts_with(".lumarith-")) {
+                    drafts.insert(event->name);
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+            for (auto draft = drafts.begin(); draft != drafts.end();) {
+                struct stat now {};
+                if (stat(draft->c_str(), &now) != 0) {
+                    draft = drafts.erase(draft);
+                    continue;
+                }
+                seen.push_back({now.st_mode & 07777, now.st_size});
+                ++draft;
+            }
+        }
+    });
+    work();
+    done = true;
+    watcher.join();
+    close(watch);
+    return seen;
+}
+
+TEST_F(FilesTest, NoDraftOrCopyCanBeOpenedByOthersBeforeItIsComplete) {
     // 0600 files, one of them with a second name, and one new, all of some size, so that their drafts and
-    // copies are seen by a watcher of the folder while they exist.
+    // copies are seen by a watcher of the folder while they are written.
     const std::string large(20 << 20, 'x');
     write("privat.txt", "alt");
     write("zwei.txt", "alt");
     ASSERT_EQ(chmod("privat.txt", 0600), 0);
     ASSERT_EQ(chmod("zwei.txt", 0600), 0);
     ASSERT_EQ(link("zwei.txt", "zweiter Name.txt"), 0);
-    const int watch = inotify_init1(IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, ".", IN_CREATE), 0);
-    std::atomic<bool> done = false;
-    std::vector<mode_t> seen;
-    std::thread watcher([&] {
-        alignas(inotify_event) char events[4096];
-        while (!done) {
-            const ssize_t size = read(watch, events, sizeof events);
-            for (ssize_t at = 0; at < size;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                struct stat draft {};
-                if (std::string_view(event->name).starts_with(".lumarith-") &&
-                    stat(event->name, &draft) == 0) {
-                    seen.push_back(draft.st_mode & 07777);
-                }
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    for (const std::string name : {"privat.txt", "zwei.txt", "neu.txt"}) {
+        // Until the watcher has seen a draft or copy before it was complete, however busy the machine is.
+        bool before_complete = false;
+        for (int tries = 0; tries < 20 && !before_complete; ++tries) {
+            if (name == "neu.txt") {
+                unlink("neu.txt");
+            }
+            for (const Seen& seen : watched_drafts([&] { replace_file(qt(name), large); })) {
+                const bool complete = seen.size == static_cast<off_t>(large.size());
+                EXPECT_TRUE(complete || (seen.mode & 077) == 0) << name << std::oct << " " << seen.mode;
+                before_complete = before_complete || !complete;
             }
         }
-    });
-    replace_file("privat.txt", large);
-    replace_file("zwei.txt", large);
-    replace_file("neu.txt", large);
-    done = true;
-    watcher.join();
-    close(watch);
-    EXPECT_EQ(seen, std::vector<mode_t>(3, 0600));
-    EXPECT_EQ(content("zweiter Name.txt"), large);
+        EXPECT_TRUE(before_complete) << name;
+    }
+    EXPECT_TRUE(content("zweiter Name.txt") == large);
 }
 
 TEST_F(FilesTest, AWriteInPlaceThatFailsNamesTheCopyWithTheOldText) {
@@ -694,6 +730,41 @@ TEST_F(FilesTest, APipeOrALoopThatTakesAFilesPlaceMeanwhileHangsNothing) {
 
 const std::string taken = "Ein anderes Programm hat den Namen inzwischen vergeben.";
 
+/// A way in which the system can give a new file its name without replacing anything: the errors with which
+/// it refuses a rename that replaces nothing, and a second name.
+struct Naming {
+    std::string what;
+    int renaming = 0;
+    int linking = 0;
+};
+
+const std::vector<Naming> namings{{"renamed", 0, 0},
+                                  {"linked", EINVAL, 0},
+                                  {"linked where such a rename is unknown", ENOSYS, 0},
+                                  {"made anew where links are refused", EINVAL, EPERM},
+                                  {"made anew where links are unknown", EINVAL, ENOSYS}};
+
+/// The way of naming that is in force.
+Naming naming;
+
+int rename_as_in_force(int /*folder*/, const char* /*name*/, unsigned flags) {
+    return (flags & RENAME_NOREPLACE) != 0 ? naming.renaming : 0;
+}
+
+/// While it lives, the system names a new file only in that way.
+class NamingInForce {
+public:
+    explicit NamingInForce(const Naming& way) { naming = way; }
+    NamingInForce(const NamingInForce&) = delete;
+    NamingInForce& operator=(const NamingInForce&) = delete;
+    ~NamingInForce() { naming = {}; }
+
+private:
+    faults::Fault<int(int, const char*, unsigned)> renaming_{faults::renameat2, &rename_as_in_force};
+    faults::Fault<int(int, const char*)> linking_{
+        faults::linkat, +[](int /*folder*/, const char* /*name*/) { return naming.linking; }};
+};
+
 TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplaced) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "Two pupils who share a folder need root to make.";
@@ -713,71 +784,78 @@ TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplac
         ASSERT_TRUE(QDir().mkdir(qt(folder)));
         ASSERT_EQ(chown(folder.c_str(), 0, klasse), 0);
         ASSERT_EQ(chmod(folder.c_str(), mode), 0);
-        const std::string name = folder + "/bericht.txt";
-        for (const bool link : {true, false}) {
-            for (const auto save : {&create_file, &replace_file, &append_to_file}) {
-                unlink(name.c_str());
-                write(homework, "Hausaufgabe");
-                ASSERT_EQ(chown(homework.c_str(), pupil, pupil), 0);
-                ASSERT_EQ(chmod(homework.c_str(), 0600), 0);
-                int ready[2];
-                int done[2];
-                ASSERT_EQ(pipe(ready), 0);
-                ASSERT_EQ(pipe(done), 0);
-                // The other pupil waits for the draft, and puts a link to the homework or a file of its own
-                // under the name.
-                const pid_t watcher = fork();
-                if (watcher == 0) {
-                    const int watch = inotify_init1(0);
-                    if (!as_user(other, klasse) || inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0 ||
-                        ::write(ready[1], "!", 1) != 1) {
-                        _exit(3);
-                    }
-                    alignas(inotify_event) char events[4096];
-                    std::array<pollfd, 2> waits{{{watch, POLLIN, 0}, {done[0], POLLIN, 0}}};
-                    while (poll(waits.data(), waits.size(), -1) > 0 && waits[1].revents == 0) {
-                        const ssize_t size = read(watch, events, sizeof events);
-                        for (ssize_t at = 0; at < size;) {
-                            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                            if (std::string_view(event->name).starts_with(".lumarith-")) {
-                                if (link) {
-                                    _exit(symlink(homework.c_str(), name.c_str()) == 0 ? 0 : 1);
-                                }
-                                const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-                                _exit(file >= 0 && fchmod(file, 0666) == 0 && ::write(file, "fremd", 5) == 5
-                                          ? 0
-                                          : 1);
-                            }
-                            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    for (const Naming& way : namings) {
+        const NamingInForce in_force(way);
+        for (const std::string folder : {"gruppe", "klasse"}) {
+            const std::string name = folder + "/bericht.txt";
+            for (const bool link : {true, false}) {
+                for (const auto save : {&create_file, &replace_file, &append_to_file}) {
+                    unlink(name.c_str());
+                    write(homework, "Hausaufgabe");
+                    ASSERT_EQ(chown(homework.c_str(), pupil, pupil), 0);
+                    ASSERT_EQ(chmod(homework.c_str(), 0600), 0);
+                    int ready[2];
+                    int done[2];
+                    ASSERT_EQ(pipe(ready), 0);
+                    ASSERT_EQ(pipe(done), 0);
+                    // The other pupil waits for the draft, and puts a link to the homework or a file of its
+                    // own under the name.
+                    const pid_t watcher = fork();
+                    if (watcher == 0) {
+                        const int watch = inotify_init1(0);
+                        if (!as_user(other, klasse) ||
+                            inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0 ||
+                            ::write(ready[1], "!", 1) != 1) {
+                            _exit(3);
                         }
+                        alignas(inotify_event) char events[4096];
+                        std::array<pollfd, 2> waits{{{watch, POLLIN, 0}, {done[0], POLLIN, 0}}};
+                        while (poll(waits.data(), waits.size(), -1) > 0 && waits[1].revents == 0) {
+                            const ssize_t size = read(watch, events, sizeof events);
+                            for (ssize_t at = 0; at < size;) {
+                                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                                if (std::string_view(event->name).starts_with(".lumarith-")) {
+                                    if (link) {
+                                        _exit(symlink(homework.c_str(), name.c_str()) == 0 ? 0 : 1);
+                                    }
+                                    const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                                    _exit(file >= 0 && fchmod(file, 0666) == 0 &&
+                                                  ::write(file, "fremd", 5) == 5
+                                              ? 0
+                                              : 1);
+                                }
+                                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                            }
+                        }
+                        _exit(2);
                     }
-                    _exit(2);
+                    char byte = 0;
+                    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+                    EXPECT_EQ(in_child([&] {
+                                  return as_user(pupil, klasse)
+                                             ? fails_with([&] { save(qt(name), report); },
+                                                          name + "\nkann nicht geschrieben werden:\n" + taken)
+                                             : 3;
+                              }),
+                              0)
+                        << name << (link ? " link, " : " file, ") << way.what;
+                    close(done[1]);
+                    int put = 0;
+                    waitpid(watcher, &put, 0);
+                    for (const int fd : {ready[0], ready[1], done[0]}) {
+                        close(fd);
+                    }
+                    EXPECT_EQ(put, 0) << name;
+                    // Not compared with EXPECT_EQ, which would show the whole report.
+                    EXPECT_TRUE(content(homework) == "Hausaufgabe") << name;
+                    if (link) {
+                        EXPECT_TRUE(S_ISLNK(status(name).st_mode)) << name;
+                    } else {
+                        EXPECT_TRUE(content(name) == "fremd") << name;
+                    }
+                    EXPECT_EQ(entries(qt(folder)), QStringList{"bericht.txt"}) << name;
                 }
-                char byte = 0;
-                ASSERT_EQ(read(ready[0], &byte, 1), 1);
-                EXPECT_EQ(in_child([&] {
-                              return as_user(pupil, klasse)
-                                         ? fails_with([&] { save(qt(name), report); },
-                                                      name + "\nkann nicht geschrieben werden:\n" + taken)
-                                         : 3;
-                          }),
-                          0)
-                    << name << (link ? " link" : " file");
-                close(done[1]);
-                int put = 0;
-                waitpid(watcher, &put, 0);
-                for (const int fd : {ready[0], ready[1], done[0]}) {
-                    close(fd);
-                }
-                EXPECT_EQ(put, 0) << name;
-                // Not compared with EXPECT_EQ, which would show the whole report.
-                EXPECT_TRUE(content(homework) == "Hausaufgabe") << name;
-                if (link) {
-                    EXPECT_TRUE(S_ISLNK(status(name).st_mode)) << name;
-                } else {
-                    EXPECT_TRUE(content(name) == "fremd") << name;
-                }
-                EXPECT_EQ(entries(qt(folder)), QStringList{"bericht.txt"}) << name;
             }
         }
     }
@@ -805,12 +883,14 @@ TEST_F(FilesTest, APipeOrADeviceIsRefusedWithoutBeingOpened) {
         bool refused = true;
         for (const std::string& name : names) {
             const QString shown = qt(name);
-            for (const auto& work : std::vector<std::function<void()>>{
-                     [&] { replace_file(shown, "neu"); }, [&] { append_to_file(shown, "neu"); },
-                     [&] { read_file(shown, 100); },
-                     [&] { FileLines(shown, 100, 100, [](std::string_view) {}); },
-                     [&] { is_taken(shown); }}) {
-                refused = refused && fails_with(work, "\nSie ist keine gewöhnliche Datei.") == 0;
+            for (const auto& [work, action] : std::vector<std::pair<std::function<void()>, std::string>>{
+                     {[&] { replace_file(shown, "neu"); }, "geschrieben"},
+                     {[&] { append_to_file(shown, "neu"); }, "geschrieben"},
+                     {[&] { read_file(shown, 100); }, "gelesen"},
+                     {[&] { FileLines(shown, 100, 100, [](std::string_view) {}); }, "gelesen"},
+                     {[&] { is_taken(shown); }, "geschrieben"}}) {
+                refused = refused && fails_with(work, name + "\nkann nicht " + action +
+                                                          " werden:\nSie ist keine gewöhnliche Datei.") == 0;
             }
         }
         return refused;
@@ -906,15 +986,18 @@ TEST_F(FilesTest, ANewFileHasTheRightsThatTheSystemGivesAnyNewFileThere) {
     for (const std::string name : {"bericht.txt", "neu.txt", "dazu.txt"}) {
         EXPECT_EQ(rights("vorgabe/" + name), made_by_the_system) << name;
     }
-    // Also where the file system cannot make a file without a name.
+    // Also where the file system cannot make a file without a name, nor name a new one but anew.
     {
         const faults::Fault no_file_without_a_name(
             faults::openat, +[](int flags) { return (flags & O_TMPFILE) == O_TMPFILE ? EOPNOTSUPP : 0; });
         replace_file("vorgabe/anders.txt", "neu");
+        const NamingInForce in_force(namings.back());
+        create_file("vorgabe/ohne Verweis.txt", "neu");
     }
     EXPECT_EQ(rights("vorgabe/anders.txt"), made_by_the_system);
-    EXPECT_EQ(entries("vorgabe"),
-              (QStringList{"anders.txt", "bericht.txt", "dazu.txt", "neu.txt", "offen.txt"}));
+    EXPECT_EQ(rights("vorgabe/ohne Verweis.txt"), made_by_the_system);
+    EXPECT_EQ(entries("vorgabe"), (QStringList{"anders.txt", "bericht.txt", "dazu.txt", "neu.txt",
+                                               "offen.txt", "ohne Verweis.txt"}));
 }
 
 bool is_folder(int fd) {
@@ -953,54 +1036,298 @@ TEST_F(FilesTest, ASyncThatFailsIsReportedAsWhatItMeans) {
     EXPECT_EQ(entries(), (QStringList{"alt.txt", "neu.txt"}));
 }
 
-/// What another program puts under the name of a new file just before the draft takes it, and whether the
-/// system can rename without replacing.
-struct Meanwhile {
-    bool link = false;
-    bool without_noreplace = false;
-};
-Meanwhile meanwhile;
+/// What another program puts under the name of a new file just before the draft takes it: a link to the
+/// user's private file, or else a file of its own.
+bool link_meanwhile = false;
 
 int put_meanwhile(int folder, const char* name, unsigned flags) {
     if ((flags & RENAME_NOREPLACE) == 0) {
         return 0;
     }
-    if (meanwhile.link) {
+    if (link_meanwhile) {
         symlinkat("privat.txt", folder, name);
     } else {
         const int file = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL, 0666);
         ::write(file, "fremd", 5);
         close(file);
     }
-    return meanwhile.without_noreplace ? EINVAL : 0;
+    return naming.renaming;
 }
 
-TEST_F(FilesTest, ANewFileReplacesNothingAlsoWhereTheSystemCannotRenameSo) {
-    {
-        const faults::Fault no_noreplace(
-            faults::renameat2,
-            +[](int, const char*, unsigned flags) { return (flags & RENAME_NOREPLACE) ? EINVAL : 0; });
-        replace_file("neu.txt", "neu");
-        append_to_file("dazu.txt", "neu");
-    }
-    EXPECT_EQ(content("neu.txt"), "neu");
-    EXPECT_EQ(content("dazu.txt"), "neu");
-    EXPECT_EQ(status("neu.txt").st_nlink, 1);
-
+TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
+    // As the system makes a new file here.
+    write("muster.txt", "");
+    const mode_t made_here = status("muster.txt").st_mode & 07777;
+    write("alt.txt", "alt");
     write("privat.txt", "privat");
-    const faults::Fault put(faults::renameat2, &put_meanwhile);
-    for (const bool link : {true, false}) {
-        for (const bool without_noreplace : {false, true}) {
-            meanwhile = {link, without_noreplace};
+    for (const Naming& way : namings) {
+        const NamingInForce in_force(way);
+        for (const auto save : {&create_file, &replace_file, &append_to_file}) {
+            unlink("neu.txt");
+            save("neu.txt", "neu");
+            EXPECT_EQ(content("neu.txt"), "neu") << way.what;
+            EXPECT_EQ(status("neu.txt").st_nlink, 1) << way.what;
+            EXPECT_EQ(status("neu.txt").st_mode & 07777, made_here) << way.what;
+        }
+        replace_file("alt.txt", way.what);
+        EXPECT_EQ(content("alt.txt"), way.what);
+        if (way.linking != 0) {
+            // A new file that cannot be completed is not left behind.
+            const faults::Fault failing(
+                faults::fsync, +[](int fd) {
+                    const auto name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd));
+                    return name.filename() == "verloren.txt" ? EIO : 0;
+                });
+            EXPECT_THAT(
+                [] { create_file("verloren.txt", "neu"); },
+                testing::ThrowsMessage<FileError>(HasSubstr(
+                    "verloren.txt\nkann nicht geschrieben werden:\nDer Datenträger meldet einen Fehler.")))
+                << way.what;
+        }
+
+        const faults::Fault put(faults::renameat2, &put_meanwhile);
+        for (const bool link : {true, false}) {
+            link_meanwhile = link;
             unlink("bericht.txt");
             EXPECT_THAT([] { replace_file("bericht.txt", "neu"); },
                         testing::ThrowsMessage<FileError>(
                             HasSubstr("bericht.txt\nkann nicht geschrieben werden:\n" + taken)))
-                << link << without_noreplace;
+                << link << way.what;
             EXPECT_EQ(content("privat.txt"), "privat");
             EXPECT_EQ(content("bericht.txt"), link ? "privat" : "fremd");
-            EXPECT_EQ(entries().size(), 4);
         }
+        EXPECT_EQ(entries(), (QStringList{"alt.txt", "bericht.txt", "muster.txt", "neu.txt", "privat.txt"}))
+            << way.what;
+    }
+}
+
+/// Another pupil, in a process of his own, who acts each time that a save, in a process that has been made
+/// since, lets him, while the save waits for him.
+class OtherPupil {
+public:
+    OtherPupil(uid_t user, gid_t group, const std::function<void()>& act) {
+        int asks[2];
+        int answers[2];
+        EXPECT_EQ(pipe(asks), 0);
+        EXPECT_EQ(pipe(answers), 0);
+        process_ = fork();
+        if (process_ == 0) {
+            close(asks[1]);
+            close(answers[0]);
+            if (!as_user(user, group)) {
+                _exit(3);
+            }
+            char byte = 0;
+            while (read(asks[0], &byte, 1) == 1) {
+                act();
+                if (::write(answers[1], "!", 1) != 1) {
+                    _exit(1);
+                }
+            }
+            _exit(0);
+        }
+        close(asks[0]);
+        close(answers[1]);
+        asks_ = asks[1];
+        answers_ = answers[0];
+    }
+    OtherPupil(const OtherPupil&) = delete;
+    OtherPupil& operator=(const OtherPupil&) = delete;
+    ~OtherPupil() {
+        close(asks_);
+        close(answers_);
+        int status = 0;
+        waitpid(process_, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+
+    /// In the process of the save.
+    static void let_act() {
+        char done = 0;
+        if (::write(asks_, "?", 1) == 1) {
+            read(answers_, &done, 1);
+        }
+    }
+
+private:
+    static inline int asks_ = -1;
+    static inline int answers_ = -1;
+    pid_t process_ = -1;
+};
+
+/// What the other pupil does in the folder of the group: he renames each hidden file of the program that is
+/// not his away, and leaves a file of his own under its name. If `chosen`, he takes the name of the report
+/// too.
+void take_the_hidden_names(uid_t his, bool chosen) {
+    static int renamed = 0;
+    for (const QString& entry : entries("gruppe")) {
+        const std::string name = "gruppe/" + entry.toStdString();
+        if (entry.startsWith(".lumarith-") && status(name).st_uid != his &&
+            (rename(name.c_str(), ("gruppe/weg " + std::to_string(++renamed)).c_str()) != 0 ||
+             !(std::ofstream(name) << "seins"))) {
+            _exit(4);
+        }
+    }
+    const int report = chosen ? open("gruppe/bericht.txt", O_WRONLY | O_CREAT | O_EXCL, 0644) : -1;
+    if (chosen && (report < 0 || ::write(report, "seins", 5) != 5) && errno != EEXIST) {
+        _exit(5);
+    }
+    close(report);
+}
+
+TEST_F(FilesTest, ADraftOrProbeIsRemovedOnlyWhileItIsTheProgramsOwn) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "Two pupils who share a folder need root to make.";
+    }
+    const gid_t klasse = 4242;
+    const uid_t pupil = 4243;
+    const uid_t other = 4244;
+    // A folder of the group without the sticky bit, where each may rename and remove what the other made.
+    ASSERT_EQ(chmod(".", 0755), 0);
+    ASSERT_TRUE(QDir().mkdir("gruppe"));
+    ASSERT_EQ(chown("gruppe", 0, klasse), 0);
+    ASSERT_EQ(chmod("gruppe", 02770), 0);
+    // Without files that have no name, the rights of a new file are found by a probe that has one.
+    const faults::Fault no_file_without_a_name(
+        faults::openat, +[](int flags) { return (flags & O_TMPFILE) == O_TMPFILE ? EOPNOTSUPP : 0; });
+    const auto save = [&](const std::string& refusal) {
+        return in_child([&] {
+            if (!as_user(pupil, klasse)) {
+                return 3;
+            }
+            if (refusal.empty()) {
+                create_file("gruppe/bericht.txt", "neu");
+                return 0;
+            }
+            return fails_with([] { create_file("gruppe/bericht.txt", "neu"); },
+                              "gruppe/bericht.txt\nkann nicht geschrieben werden:\n" + refusal);
+        });
+    };
+    // What stands in the folder, and whose it is.
+    const auto folder = [&] {
+        std::map<std::string, std::string> files;
+        for (const QString& entry : entries("gruppe")) {
+            const std::string name = "gruppe/" + entry.toStdString();
+            const std::string shown = entry.startsWith(".lumarith-") ? ".lumarith-"
+                                      : entry.startsWith("weg ")     ? "weg"
+                                                                     : entry.toStdString();
+            files[shown] +=
+                (files[shown].empty() ? "" : ", ") + (status(name).st_uid == other ? "seins" : content(name));
+            QFile::remove(qt(name));
+        }
+        return files;
+    };
+    using Folder = std::map<std::string, std::string>;
+    for (const Naming& way : namings) {
+        const NamingInForce in_force(way);
+        {
+            // As soon as the draft or the probe is made, he renames it away and leaves a file of his own
+            // under its name, and takes the name that the pupil chose.
+            const faults::Fault letting_him_act(
+                faults::opened, +[](const char* name, int flags) {
+                    if ((flags & O_CREAT) != 0 && std::string_view(name).starts_with(".lumarith-")) {
+                        OtherPupil::let_act();
+                    }
+                    return 0;
+                });
+            const OtherPupil renaming(other, klasse, [&] { take_the_hidden_names(other, true); });
+            EXPECT_EQ(save(taken), 0) << way.what;
+        }
+        EXPECT_EQ(folder(),
+                  (Folder{{".lumarith-", "seins, seins"}, {"bericht.txt", "seins"}, {"weg", "neu, "}}))
+            << way.what;
+        if (way.renaming != 0 && way.linking == 0) {
+            // Just after the new file has its name as a second name of the draft.
+            const faults::Fault letting_him_act(
+                faults::linked, +[](int /*folder*/, const char* /*name*/) {
+                    OtherPupil::let_act();
+                    return 0;
+                });
+            {
+                const OtherPupil renaming(other, klasse, [&] { take_the_hidden_names(other, false); });
+                EXPECT_EQ(save(""), 0) << way.what;
+            }
+            EXPECT_EQ(folder(), (Folder{{".lumarith-", "seins"}, {"bericht.txt", "neu"}, {"weg", "neu"}}))
+                << way.what;
+        }
+    }
+}
+
+/// Whether a save has yet to meet the pipe that another program puts in the place of the report.
+std::atomic<bool> pipe_to_come = false;
+
+/// That other program: it puts the pipe "rohr" under the name of the report as soon as a save has looked at
+/// it.
+int put_pipe_in_place(const char* name, int flags) {
+    if ((flags & O_PATH) != 0 && std::string_view(name).ends_with("bericht.txt") &&
+        pipe_to_come.exchange(false)) {
+        rename("rohr", name);
+    }
+    return 0;
+}
+
+TEST_F(FilesTest, APipeThatTakesTheReportsPlaceOnceASaveHasLookedAtItIsNeitherOpenedNorReplaced) {
+    // A folder that others may write, as that of a class.
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const faults::Fault putting(faults::opened, &put_pipe_in_place);
+    // How the process that saves is made. Without /proc, a file that has been looked at is opened by its name
+    // once more, and so is a pipe that has taken its place, though it is not written.
+    const std::vector<std::tuple<std::string, std::function<bool()>, bool>> processes{
+        {"as it is", [] { return true; }, true},
+        {"by a user who may not write the report", [] { return as_nobody(); }, true},
+        {"without /proc",
+         [] {
+             return unshare(CLONE_NEWNS) == 0 &&
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    mount("leer", "/proc", "tmpfs", 0, nullptr) == 0;
+         },
+         false}};
+    std::string skipped;
+    for (const auto& [how, make, unopened] : processes) {
+        for (const auto save : {&replace_file, &append_to_file}) {
+            write("bericht.txt", "alt");
+            ASSERT_EQ(mkfifo("rohr", 0666), 0);
+            ASSERT_EQ(chmod("rohr", 0666), 0);
+            // Someone who waits to read the pipe.
+            const pid_t reader = fork();
+            if (reader == 0) {
+                const int pipe = open("rohr", O_RDONLY);
+                std::string data(10, '\0');
+                data.resize(std::max<ssize_t>(read(pipe, data.data(), data.size()), 0));
+                _exit(data == "Probe" ? 0 : 1);
+            }
+            wait_until_it_waits_in(reader, SYS_openat);
+            pipe_to_come = true;
+            const int outcome = in_child([&, &make = make] {
+                return make() ? fails_with([&] { save("bericht.txt", "neu"); },
+                                           "bericht.txt\nkann nicht geschrieben werden:\n")
+                              : 3;
+            });
+            if (unopened) {
+                EXPECT_TRUE(waits_in(reader, SYS_openat)) << how;
+                const int pipe = open("bericht.txt", O_WRONLY | O_NONBLOCK);
+                EXPECT_EQ(::write(pipe, "Probe", 5), 5) << how;
+                close(pipe);
+            } else {
+                kill(reader, SIGKILL);
+            }
+            int reader_status = 0;
+            waitpid(reader, &reader_status, 0);
+            if (outcome == 3) {
+                skipped += " Only root can save " + how + ".";
+                unlink("bericht.txt");
+                break;
+            }
+            EXPECT_EQ(outcome, 0) << how;
+            EXPECT_TRUE(S_ISFIFO(status("bericht.txt").st_mode)) << how;
+            if (unopened) {
+                EXPECT_EQ(reader_status, 0) << how;
+            }
+            unlink("bericht.txt");
+        }
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << skipped;
     }
 }
 

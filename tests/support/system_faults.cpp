@@ -18,6 +18,20 @@ bool failed(const std::atomic<Hook*>& hook, Arguments... arguments) {
     return error != 0;
 }
 
+/// Opens as the system does, and then lets the hook act.
+int opened(int folder, const char* name, int flags, mode_t mode) {
+    const int fd = static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
+    const int error = errno;
+    if (fd >= 0 && failed(lumarith::faults::opened, name, flags)) {
+        const int refused = errno;
+        close(fd);
+        errno = refused;
+        return -1;
+    }
+    errno = error;
+    return fd;
+}
+
 }  // namespace
 
 // Defined in the program itself, these come before the system's library.
@@ -43,6 +57,20 @@ int lstat(const char* name, struct stat* status) {
     return looked;
 }
 
+int linkat(int old_folder, const char* old_name, int new_folder, const char* new_name, int flags) {
+    if (failed(lumarith::faults::linkat, new_folder, new_name)) {
+        return -1;
+    }
+    const int linked =
+        static_cast<int>(syscall(SYS_linkat, old_folder, old_name, new_folder, new_name, flags));
+    const int error = errno;
+    if (linked == 0 && failed(lumarith::faults::linked, new_folder, new_name)) {
+        return -1;
+    }
+    errno = error;
+    return linked;
+}
+
 int openat(int folder, const char* name, int flags, ...) {
     mode_t mode = 0;
     if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
@@ -51,8 +79,17 @@ int openat(int folder, const char* name, int flags, ...) {
         mode = va_arg(rest, mode_t);
         va_end(rest);
     }
-    return failed(lumarith::faults::openat, flags)
-               ? -1
-               : static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
+    return failed(lumarith::faults::openat, flags) ? -1 : opened(folder, name, flags, mode);
+}
+
+int open(const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    return opened(AT_FDCWD, name, flags, mode);
 }
 }

@@ -14,8 +14,15 @@ namespace lumarith::faults {
 inline std::atomic<int (*)(int fd)> fsync = nullptr;
 /// Called with the folder and the new name, and the flags.
 inline std::atomic<int (*)(int folder, const char* name, unsigned flags)> renameat2 = nullptr;
+/// Called with the folder and the new name.
+inline std::atomic<int (*)(int folder, const char* name)> linkat = nullptr;
+/// Called with the same just after the system has made the link.
+inline std::atomic<int (*)(int folder, const char* name)> linked = nullptr;
 /// Called with the flags of the file to be opened.
 inline std::atomic<int (*)(int flags)> openat = nullptr;
+/// Called with the name and the flags just after the system has opened it, by `open` or `openat`, so that
+/// another program can act between the opening of a name and what follows it.
+inline std::atomic<int (*)(const char* name, int flags)> opened = nullptr;
 /// Called with the name just after the system has said what stands there, so that another program can act
 /// between a look at a name and what follows it.
 inline std::atomic<int (*)(const char* name)> lstat = nullptr;
