@@ -1023,6 +1023,13 @@ TEST_F(FilesTest, ASyncThatFailsIsReportedAsWhatItMeans) {
     }
     EXPECT_EQ(content("alt.txt"), "neu\r\ndazu");
     {
+        // Of a folder on a file system that syncs no folders: nothing to report.
+        const faults::Fault cannot(
+            faults::fsync, +[](int fd) { return is_folder(fd) ? EINVAL : 0; });
+        replace_file("neu.txt", "neuer");
+    }
+    EXPECT_EQ(content("neu.txt"), "neuer");
+    {
         // Of the new content: the old one stays, and no new file is made.
         const faults::Fault failing(
             faults::fsync, +[](int fd) { return is_folder(fd) ? 0 : EIO; });
@@ -1250,6 +1257,30 @@ TEST_F(FilesTest, ADraftOrProbeIsRemovedOnlyWhileItIsTheProgramsOwn) {
             EXPECT_EQ(folder(), (Folder{{".lumarith-", "seins"}, {"bericht.txt", "neu"}, {"weg", "neu"}}))
                 << way.what;
         }
+    }
+}
+
+/// Whether a save has yet to meet the file that another program puts in the place of the report.
+std::atomic<bool> file_to_come = false;
+
+TEST_F(FilesTest, AReportThatIsReplacedOnceASaveHasLookedAtItIsWrittenAsItStandsThen) {
+    const faults::Fault putting(
+        faults::opened, +[](const char* name, int flags) {
+            if ((flags & O_PATH) != 0 && std::string_view(name) == "bericht.txt" &&
+                file_to_come.exchange(false)) {
+                rename("anders.txt", name);
+            }
+            return 0;
+        });
+    for (const auto& [save, written] :
+         {std::pair{&replace_file, "neu"}, {&append_to_file, "anders\r\nneu"}}) {
+        write("bericht.txt", "alt");
+        write("anders.txt", "anders");
+        file_to_come = true;
+        save("bericht.txt", "neu");
+        EXPECT_FALSE(file_to_come);
+        EXPECT_EQ(content("bericht.txt"), written);
+        EXPECT_EQ(entries(), QStringList{"bericht.txt"});
     }
 }
 
