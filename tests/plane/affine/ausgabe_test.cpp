@@ -524,6 +524,54 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
     }
 }
 
+// Whether a shift lies along the direction that the map moves points along is asked of the typed decimals,
+// however large the shift beside them: y' = y + 0.00009 moves every point, y' = -y + 999 keeps y = 499.5 and
+// y' = 2y + 0.5 keeps y = -0.5. Each map is followed by its mirror image across y = x.
+TEST(AffinAusgabe, ASmallShiftBesideALargeOneCountsAsTyped) {
+    const struct {
+        Abbildung abb;
+        std::vector<std::string> fenster, datei;
+    } faelle[] = {
+        {{1, 0, 1, 1, 100000000, 0.00009},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 1, 0, 1, 0.00009, 100000000},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 0, 1, 1, 100000, 0.0000001},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 1, 0, 1, 0.0000001, 100000},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 0, 0, -1, 1e15, 999},
+         {"Geg: SCHUBSPIEGELUNG:", "Fixgerade: -2y = -999\n"},
+         {"A f f i n e   S c h u b s p i e g e l u n g:\n-2y = -999\n"}},
+        {{-1, 0, 0, 1, 999, 1e15},
+         {"Geg: SCHUBSPIEGELUNG:", "Fixgerade: -2x = -999\n"},
+         {"A f f i n e   S c h u b s p i e g e l u n g:\n-2x = -999\n"}},
+        {{1, 0, 0, 2, 1e12, 0.5},
+         {"Geg: SCHUBPARALLELSTRECKUNG:", "Fixgerade: 1y = -0.5\n"},
+         {"S c h u b p a r a l l e l s t r e c k u n g:\n1y = -0.5\n"}},
+        {{2, 0, 0, 1, 0.5, 1e12},
+         {"Geg: SCHUBPARALLELSTRECKUNG:", "Fixgerade: 1x = -0.5\n"},
+         {"S c h u b p a r a l l e l s t r e c k u n g:\n1x = -0.5\n"}},
+    };
+    for (const auto& [abb, fenster, datei] : faelle) {
+        SCOPED_TRACE(fenster.back());
+        const std::string seite = ergebnisse(mit(abb)).str();
+        const std::string bericht = save_aff_daten(mit(abb)).str();
+        for (const std::string& text : fenster) {
+            EXPECT_THAT(seite, HasSubstr(text));
+        }
+        for (const std::string& text : datei) {
+            EXPECT_THAT(bericht, HasSubstr(text));
+        }
+        EXPECT_THAT(seite, Not(HasSubstr("Fixpunktgerade")));
+        EXPECT_THAT(bericht, Not(HasSubstr("Fixpunktgerade")));
+    }
+}
+
 /// The map that takes the three points to their images, as typed, with `p` to be mapped.
 AffZustand durch_punkte(const std::array<TPunkt2, 6>& paare, TPunkt2 p = {}) {
     AffZustand aff;
