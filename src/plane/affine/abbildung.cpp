@@ -52,7 +52,7 @@ std::optional<Abbildung> invertiere_abb(const Abbildung& abb) {
     const GenaueAbbildung g(abb);
     const Genau det = genaue_determinante(abb);
     const double d = abb.determinante().wert();
-    const auto& [a1, a2, b1, b2, t1, t2] = abb;
+    const auto& [a1, a2, b1, b2, t1, t2, berechnet] = abb;
     const auto genau_durch = [&](const Term& term, const Genau& zaehler) {
         return Term::mit_wert(term / d, (zaehler / det).wert());
     };
@@ -61,14 +61,19 @@ std::optional<Abbildung> invertiere_abb(const Abbildung& abb) {
                      genau_durch(-b1, -g.b1),
                      genau_durch(a1, g.a1),
                      genau_durch(b1 * t2 - b2 * t1, g.b1 * g.t2 - g.b2 * g.t1),
-                     genau_durch(a2 * t1 - a1 * t2, g.a2 * g.t1 - g.a1 * g.t2)};
+                     genau_durch(a2 * t1 - a1 * t2, g.a2 * g.t1 - g.a1 * g.t2),
+                     true};
 }
 
 Abbildung verkette(const Abbildung& danach, const Abbildung& zuerst) {
-    const auto& [a1, a2, b1, b2, t1, t2] = danach;
-    return {a1 * zuerst.a1 + b1 * zuerst.a2,      a2 * zuerst.a1 + b2 * zuerst.a2,
-            a1 * zuerst.b1 + b1 * zuerst.b2,      a2 * zuerst.b1 + b2 * zuerst.b2,
-            a1 * zuerst.t1 + b1 * zuerst.t2 + t1, a2 * zuerst.t1 + b2 * zuerst.t2 + t2};
+    const auto& [a1, a2, b1, b2, t1, t2, berechnet] = danach;
+    return {a1 * zuerst.a1 + b1 * zuerst.a2,
+            a2 * zuerst.a1 + b2 * zuerst.a2,
+            a1 * zuerst.b1 + b1 * zuerst.b2,
+            a2 * zuerst.b1 + b2 * zuerst.b2,
+            a1 * zuerst.t1 + b1 * zuerst.t2 + t1,
+            a2 * zuerst.t1 + b2 * zuerst.t2 + t2,
+            true};
 }
 
 std::optional<Abbildung> berechne_aff_gln_p3(const Punktpaar& p, const Punktpaar& q, const Punktpaar& r) {
@@ -88,7 +93,7 @@ std::optional<Abbildung> berechne_aff_gln_pg(const Punktpaar& p, const TGeradeXy
     const auto [x, y, d] = g_fix_p;
     const Term ux = (Term(p.bild.x) - p.p.x) / abstand;
     const Term uy = (Term(p.bild.y) - p.p.y) / abstand;
-    return Abbildung{1 + ux * x, uy * x, ux * y, 1 + uy * y, -ux * d, -uy * d};
+    return Abbildung{1 + ux * x, uy * x, ux * y, 1 + uy * y, -ux * d, -uy * d, true};
 }
 
 std::optional<TGeradeXyd> bild_gerade_xyd(const TGeradeXyd& g, const Abbildung& abb) {

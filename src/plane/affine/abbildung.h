@@ -13,6 +13,10 @@ using TTrans = TPunkt2;
 /// computed from, so that a map from points, an inverse or a composition is classified as if it were typed.
 struct Abbildung {
     Term a1, a2, b1, b2, t1, t2;
+    /// Made by the program, from points, as an inverse or as a composition: then its entries carry rounding
+    /// noise, and what they decide is asked by the rule for noise as well as by that for typed numbers. The
+    /// decimals of a typed map are exact, and the latter alone judges them.
+    bool berechnet = false;
 
     TMatrix m() const { return {a1.wert(), a2.wert(), b1.wert(), b2.wert()}; }
     TTrans t() const { return {t1.wert(), t2.wert()}; }
@@ -20,7 +24,11 @@ struct Abbildung {
     /// A determinant is 0 where typed numbers cannot tell it from 0, by the rule for them. Eigenvalues, name,
     /// inverse and image areas all ask this.
     bool regulaer() const;
-    Abbildung ohne_verschiebung() const { return {a1, a2, b1, b2}; }
+    /// The same shift with another matrix, made as this map was.
+    Abbildung mit_matrix(Term neu_a1, Term neu_a2, Term neu_b1, Term neu_b2) const {
+        return {neu_a1, neu_a2, neu_b1, neu_b2, t1, t2, berechnet};
+    }
+    Abbildung ohne_verschiebung() const { return {a1, a2, b1, b2, 0, 0, berechnet}; }
 
     /// The image of a point.
     TPunkt2 operator()(TPunkt2 p) const;

@@ -99,7 +99,7 @@ Abbildung auf_der_diagonale(const Abbildung& abb, const Wurzel& p, const Wurzel&
         const Wurzel& w = (p.seite == 1) == oben ? p : q;
         return w.veraendert ? Term(w.k) : bisher;
     };
-    return {eintrag(a1_oben, abb.a1), abb.a2, abb.b1, eintrag(!a1_oben, abb.b2), abb.t1, abb.t2};
+    return abb.mit_matrix(eintrag(a1_oben, abb.a1), abb.a2, abb.b1, eintrag(!a1_oben, abb.b2));
 }
 
 /// The map M - β·Mᵀ + γ·E, whose eigenvalues have the sum `summe` and a discriminant ((k1 - k2)/2)² that is
@@ -116,12 +116,8 @@ Abbildung mit_eigenwerten(const Abbildung& abb, const Charakteristik& c, const G
     const Genau beta = 2 * abnahme / (r + std::sqrt(std::max(0.0, r * r - 4 * d * abnahme)));
     const Genau gamma = (summe - (1 - beta) * 2 * c.mitte) / 2;
     const auto eintrag = [](const Genau& w) { return Term(w.wert()); };
-    return {eintrag(g.a1 - beta * g.a1 + gamma),
-            eintrag(g.a2 - beta * g.b1),
-            eintrag(g.b1 - beta * g.a2),
-            eintrag(g.b2 - beta * g.b2 + gamma),
-            abb.t1,
-            abb.t2};
+    return abb.mit_matrix(eintrag(g.a1 - beta * g.a1 + gamma), eintrag(g.a2 - beta * g.b1),
+                          eintrag(g.b1 - beta * g.a2), eintrag(g.b2 - beta * g.b2 + gamma));
 }
 
 bool b1_ist_groesser(const Abbildung& abb) {
@@ -139,7 +135,7 @@ EigenEntscheidung jede_richtung(const Abbildung& abb, const Charakteristik& c, d
     if (c.d.vorzeichen() == 0 && unveraendert(c, 1, k) && abb.a2.wert() == 0 && abb.b1.wert() == 0) {
         return {e, abb};
     }
-    return {e, {k, 0, 0, k, abb.t1, abb.t2}};
+    return {e, abb.mit_matrix(k, 0, 0, k)};
 }
 
 /// The double eigenvalue `k` of a shear. Its direction is that of the larger entry off the diagonal, a row
@@ -223,7 +219,7 @@ EigenEntscheidung entscheide_eigenwerte(const Abbildung& abb) {
         }
         const double faktor = 1 / std::sqrt(c.det.wert());
         return {{.flaechenfaktor = 1},
-                {abb.a1 * faktor, abb.a2 * faktor, abb.b1 * faktor, abb.b2 * faktor, abb.t1, abb.t2}};
+                abb.mit_matrix(abb.a1 * faktor, abb.a2 * faktor, abb.b1 * faktor, abb.b2 * faktor)};
     }
     if (c.singulaer) {
         return singulaer(abb, c);

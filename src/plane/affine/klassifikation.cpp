@@ -27,17 +27,18 @@ Genau kreuz(const GenauerPunkt& a, const GenauerPunkt& b) {
     return a.x * b.y - a.y * b.x;
 }
 
-/// Does the shift `t` lie along `r`? It is asked only of a map with the eigenvalue 1, whose size is that of 1
-/// at least, so that how far t lies from the line along r counts beside 1, as an eigenvalue does. The
-/// shift of a map that was computed is known only up to the rounding noise of its own size.
-bool laengs(const GenauerPunkt& t, const GenauerPunkt& r) {
+/// Does the shift `t` of `abb` lie along `r`? It is asked only of a map with the eigenvalue 1, whose size is
+/// that of 1 at least, so that how far t lies from the line along r counts beside 1, as an eigenvalue does.
+/// The shift of a map that was computed is known only up to the rounding noise of its own size. That of a
+/// typed map is known exactly, however large it is, and a small shift across it still counts.
+bool laengs(const Abbildung& abb, const GenauerPunkt& t, const GenauerPunkt& r) {
     const Genau& gross = r.groesster();
     if (gross.vorzeichen() == 0) {
         return false;
     }
     const TPunkt2 tw = t.wert();
     const TPunkt2 rw = r.wert();
-    return ist_rauschen(kreuz(tw, rw), laenge(tw) * laenge(rw)) ||
+    return (abb.berechnet && ist_rauschen(kreuz(tw, rw), laenge(tw) * laenge(rw))) ||
            kreuz(t, {r.x / gross, r.y / gross}).neben(1).ist_eingabe_null();
 }
 
@@ -95,7 +96,7 @@ Entschieden entscheide(const Abbildung& abb, const Eigenwerte& e) {
     const MinusEinheit m_e(m);
     const GenauerPunkt spalte = groesser(m_e.spalte2(), m_e.spalte1()) ? m_e.spalte2() : m_e.spalte1();
     const GenauerPunkt t(m.t());
-    if (!laengs(t, spalte)) {
+    if (!laengs(m, t, spalte)) {
         return {m, {Fixmenge::leer}};
     }
     if (kreuz(t, spalte).vorzeichen() != 0) {
@@ -166,7 +167,7 @@ TGeradeXyd fixgerade_ohne_fixpunkt(const Abbildung& abb, TPunkt2 v) {
     const GenauerPunkt r(v.y == 0 ? -v : v);
     const GenauerPunkt t(abb.t());
     return {kreuz(m_e.spalte1(), r).wert(), kreuz(m_e.spalte2(), r).wert(),
-            laengs(t, r) ? 0 : (-kreuz(t, r)).wert()};
+            laengs(abb, t, r) ? 0 : (-kreuz(t, r)).wert()};
 }
 
 /// `k` is the eigenvalue of `v`, and `anderer` the other one.

@@ -332,7 +332,13 @@ TEST_F(AffinWindowTest, TheCalculatorsShareTheirMatrix) {
     choose(frame, 602);
 
     expect_form("Invertierung einer Matrix:", {});
-    expect_rechner("Invertierung einer Matrix:", {"-2", "1", "1.5", "-0.5", "-2"}, {"1", "2", "2", "4"});
+    // A determinant of 2e-8 is not 0, and one of -1e-8 is, as typed numbers say, whatever its binary form.
+    expect_rechner("Invertierung einer Matrix:", {"-2", "1", "1.5", "-0.5", "-2"},
+                   {"0.33333334", "1", "1", "3"});
+    expect_rechner("Invertierung einer Matrix:", {"150000000", "-50000000", "-50000000", "16666667", "0."},
+                   {"0.33333333", "1", "1", "3"});
+    expect_box("Fehler:", "Keine reguläre Matrix !");
+    expect_rechner("Invertierung einer Matrix:", {"?", "?", "?", "?", "0."}, {"1", "2", "2", "4"});
     expect_box("Fehler:", "Keine reguläre Matrix !");
     expect_rechner("Invertierung einer Matrix:", {"?", "?", "?", "?", "0"});
     choose(frame, 603);

@@ -433,6 +433,14 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         // form.
         {{1, 0, 0, 1.00000002, 1, 0.5}, {"Fixgerade: 1y = -25000000\n"}, {"1y = -25000000\n"}},
         {{1.00000002, 0, 0, 1, 1, 1}, {"Fixgerade: 1x = -50000000\n"}, {"1x = -50000000\n"}},
+        // A shear whose double eigenvalue 1.00000001 is taken for 1, and its mirror image: the line of fixed
+        // points of x' = 0.99999999x + 1e-8y + 1, y' = -1e-8x + 1.00000001y + 1.
+        {{1, -0.00000001, 0.00000001, 1.00000002, 1, 1},
+         {"Geg: SCHERUNG:", "Fixgerade: 1x - 1y = 100000000\n"},
+         {"1x - 1y = 100000000\n"}},
+        {{1.00000002, 0.00000001, -0.00000001, 1, 1, 1},
+         {"Geg: SCHERUNG:", "Fixgerade: 1x - 1y = -100000000\n"},
+         {"1x - 1y = -100000000\n"}},
         {{1, 2, 2, 4.0000001},
          {"          | 40000001 -20000000|     |0|\na(-1): x`=|                   |*x + | |\n"
           "          |-20000000  10000000|     |0|\n"},
@@ -461,7 +469,21 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         {{1, 1, 1, 0.99999999}, {"k2=0\n", "BildFl:A`=0\n", "Inverse Abbildungsgln.:\n---"}, {"k2=0\n"}},
         {{1, 1, 1, 1.00000001}, {"k2=0\n", "BildFl:A`=0\n", "Inverse Abbildungsgln.:\n---"}, {"k2=0\n"}},
         {{0.6, 0.3, 2.00000003, 1}, {"k2=0\n", "Inverse Abbildungsgln.:\n---"}, {"k2=0\n"}},
+        // So is one of -1e-8 from entries of 0.5, whose products are smaller than 1, and its mirror image.
+        {{0.5, 0.5, 0.50000002, 0.5, 1, 2},
+         {"k2=0\n", "BildFl:A`=0\n", "Inverse Abbildungsgln.:\n---"},
+         {"k2=0\n"}},
+        {{0.5, 0.50000002, 0.5, 0.5, 2, 1},
+         {"k2=0\n", "BildFl:A`=0\n", "Inverse Abbildungsgln.:\n---"},
+         {"k2=0\n"}},
         {{-0.99999999, 0, 0, -1}, {"Geg: PUNKTSPIEGELUNG:", "A(2/1) --> A`(-2/-1)\n"}, {}},
+        // An entry of 1e-8 off the diagonal vanishes beside -1 as it does beside 1, and one of 2e-8 does not.
+        {{-1, 0, 0.00000001, -1},
+         {"Geg: PUNKTSPIEGELUNG:", "A(2/1) --> A`(-2/-1)\n"},
+         {"P u n k t s p i e g e l u n g:", "A(2/1) --> A`(-2/-1)\n"}},
+        {{-1, 0.00000001, 0, -1}, {"Geg: PUNKTSPIEGELUNG:", "A(2/1) --> A`(-2/-1)\n"}, {}},
+        {{1, 0, 0.00000001, 1}, {"Geg: IDENTITÄT:", "A(2/1) --> A`(2/1)\n"}, {}},
+        {{-1, 0, 0.00000002, -1}, {"Geg: SCHERSTRECKUNG:", "k = -1\n"}, {"S c h e r s t r e c k u n g"}},
         {{1, 0, 1e-15, 1},
          {"Geg: IDENTITÄT:", "A(2/1) --> A`(2/1)\n", "          |1 0|     |0|\na(-1): x`=|   |*x + | |\n"},
          {}},
@@ -498,6 +520,118 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
                                wert(abb.b2), wert(abb.t1), wert(abb.t2)};
         if (std::ranges::all_of(werte, [](double w) { return gerundet(w, 8) == w; })) {
             EXPECT_THAT(seite, Not(testing::ContainsRegex("[0-9][.][0-9]{10}")));
+        }
+    }
+}
+
+// Whether a shift lies along the direction that the map moves points along is asked of the typed decimals,
+// however large the shift beside them: y' = y + 0.00009 moves every point, y' = -y + 999 keeps y = 499.5 and
+// y' = 2y + 0.5 keeps y = -0.5. Each map is followed by its mirror image across y = x.
+TEST(AffinAusgabe, ASmallShiftBesideALargeOneCountsAsTyped) {
+    const struct {
+        Abbildung abb;
+        std::vector<std::string> fenster, datei;
+    } faelle[] = {
+        {{1, 0, 1, 1, 100000000, 0.00009},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 1, 0, 1, 0.00009, 100000000},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 0, 1, 1, 100000, 0.0000001},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 1, 0, 1, 0.0000001, 100000},
+         {"Geg: SCHUBSCHERUNG:", "Es ex. kein Fixpunkt !"},
+         {"S c h u b s c h e r u n g:", "Kein Fixpunkt !"}},
+        {{1, 0, 0, -1, 1e15, 999},
+         {"Geg: SCHUBSPIEGELUNG:", "Fixgerade: -2y = -999\n"},
+         {"A f f i n e   S c h u b s p i e g e l u n g:\n-2y = -999\n"}},
+        {{-1, 0, 0, 1, 999, 1e15},
+         {"Geg: SCHUBSPIEGELUNG:", "Fixgerade: -2x = -999\n"},
+         {"A f f i n e   S c h u b s p i e g e l u n g:\n-2x = -999\n"}},
+        {{1, 0, 0, 2, 1e12, 0.5},
+         {"Geg: SCHUBPARALLELSTRECKUNG:", "Fixgerade: 1y = -0.5\n"},
+         {"S c h u b p a r a l l e l s t r e c k u n g:\n1y = -0.5\n"}},
+        {{2, 0, 0, 1, 0.5, 1e12},
+         {"Geg: SCHUBPARALLELSTRECKUNG:", "Fixgerade: 1x = -0.5\n"},
+         {"S c h u b p a r a l l e l s t r e c k u n g:\n1x = -0.5\n"}},
+    };
+    for (const auto& [abb, fenster, datei] : faelle) {
+        SCOPED_TRACE(fenster.back());
+        const std::string seite = ergebnisse(mit(abb)).str();
+        const std::string bericht = save_aff_daten(mit(abb)).str();
+        for (const std::string& text : fenster) {
+            EXPECT_THAT(seite, HasSubstr(text));
+        }
+        for (const std::string& text : datei) {
+            EXPECT_THAT(bericht, HasSubstr(text));
+        }
+        EXPECT_THAT(seite, Not(HasSubstr("Fixpunktgerade")));
+        EXPECT_THAT(bericht, Not(HasSubstr("Fixpunktgerade")));
+    }
+}
+
+/// The map that takes the three points to their images, as typed, with `p` to be mapped.
+AffZustand durch_punkte(const std::array<TPunkt2, 6>& paare, TPunkt2 p = {}) {
+    AffZustand aff;
+    EXPECT_TRUE(aff.setze_vorgabe(
+        {Vorgabe::Art::drei_paare, {{paare[0], paare[1], paare[2], paare[3], paare[4], paare[5]}}}));
+    aff.punkt = p;
+    aff.punkt_abbilden = true;
+    return aff;
+}
+
+// A map that the program computes has its shift only up to rounding noise. x' = -x + 2y - 1e8,
+// y' = -2x + 3y - 1e8 keeps the line x - y = -50000000, given by three points and their images, as their
+// mirror images keep x - y = 50000000, and so does its inverse. The typed shear x' = 0.79x - 0.09y - 3e8,
+// y' = 0.49x + 1.21y + 7e8 keeps 7x + 3y = -1e10, and so does its square. A point on a line of fixed points
+// stays where it is.
+TEST(AffinAusgabe, AComputedMapKeepsWhatOnlyRoundingNoiseMovesOffIt) {
+    const std::array<TPunkt2, 6> paare{{{-2999944, 6999954},
+                                        {-83000148, -73000250},
+                                        {-7000047, -2999978},
+                                        {-98999909, -94999840},
+                                        {-8999969, -9000024},
+                                        {-109000079, -109000134}}};
+    std::array<TPunkt2, 6> gespiegelt{};
+    std::ranges::transform(paare, gespiegelt.begin(), [](TPunkt2 p) { return TPunkt2{p.y, p.x}; });
+    AffZustand zurueck = durch_punkte(paare);
+    zurueck.setze_abbildung(abgeleitete_abb, invertiere_abb(zurueck.abbildung(1)).value());
+    const Abbildung scherung{0.79, 0.49, -0.09, 1.21, -300000000, 700000000};
+    AffZustand quadrat = mit(scherung);
+    quadrat.setze_abbildung(abgeleitete_abb, verkette(scherung, scherung));
+    const struct {
+        AffZustand aff;
+        std::vector<std::string> fenster, datei;
+    } faelle[] = {
+        {durch_punkte(paare),
+         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = -50000000.\n"},
+         {"Es existiert eine Fixpunktgerade:", "S c h e r u n g:\n1x - 1y = -50000000.\n"}},
+        {durch_punkte(gespiegelt),
+         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = 50000000.\n"},
+         {"Es existiert eine Fixpunktgerade:", "S c h e r u n g:\n1x - 1y = 50000000.\n"}},
+        {zurueck,
+         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = -50000000.\n"},
+         {"S c h e r u n g:\n1x - 1y = -50000000.\n"}},
+        {quadrat,
+         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: -2.333x - 1y = 3333333333.333\n"},
+         {"S c h e r u n g:\n-2.333x - 1y = 3333333333.333\n"}},
+        // x' = 1.00000001·x, y' = 0, taken for x' = x, y' = 0: every point of the x axis stays.
+        {durch_punkte({{{0, 0}, {0, 0}, {1, 0}, {1.00000001, 0}, {0, 1}, {0, 0}}}, {100000000, 0}),
+         {"Es ex. eine Fixpunktgerade:", "Fixgerade: y = 0\n", "A(100000000/0) --> A`(100000000/0)\n"},
+         {"Es existiert eine Fixpunktgerade:", "A(100000000/0) --> A`(100000000/0)\n"}},
+        {durch_punkte({{{0, 0}, {0, 0}, {0, 1}, {0, 1.00000001}, {1, 0}, {0, 0}}}, {0, 100000000}),
+         {"Es ex. eine Fixpunktgerade:", "Fixgerade: x = 0\n", "A(0/100000000) --> A`(0/100000000)\n"},
+         {"Es existiert eine Fixpunktgerade:", "A(0/100000000) --> A`(0/100000000)\n"}},
+    };
+    for (const auto& [aff, fenster, datei] : faelle) {
+        SCOPED_TRACE(fenster.back());
+        for (const std::string& text : fenster) {
+            EXPECT_THAT(ergebnisse(aff).str(), HasSubstr(text));
+        }
+        for (const std::string& text : datei) {
+            EXPECT_THAT(save_aff_daten(aff).str(), HasSubstr(text));
         }
     }
 }

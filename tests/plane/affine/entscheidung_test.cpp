@@ -156,7 +156,7 @@ mpq_class dezimal(std::string text) {
         nenner += std::string(text.size() - punkt - 1, '0');
         text.erase(punkt, 1);
     }
-    mpq_class q(text + "/" + nenner);
+    mpq_class q(text + "/" + nenner, 10);
     q.canonicalize();
     return q;
 }
@@ -177,6 +177,121 @@ void expect_gezeigt(const std::string& text, const mpq_class& w) {
     const std::size_t stellen = punkt == std::string::npos ? 0 : text.size() - punkt - 1;
     const mpq_class halb(mpz_class(1), mpz_class("2" + std::string(stellen, '0')));
     EXPECT_LE(abs(mpq_class(dezimal(text) - w)), halb) << text << " for " << w.get_d();
+}
+
+/// The exact decision, and what follows from it, for x' = a1·x + b1·y + t1, y' = a2·x + b2·y + t2 with the
+/// eigenvalue 1 and M - E not 0: does t lie along the column of M - E, within the tolerance beside 1?
+struct Erwartet {
+    AbbName name;
+    Fixmenge fixmenge;
+    /// Where there is no fixed point and a second eigenvalue k: a point of the line along the eigenvalue 1
+    /// that the map takes to itself, t = α·v + β·w moved back by β·w/(k - 1). It is the origin where t lies
+    /// along v within the same tolerance.
+    std::optional<std::array<mpq_class, 2>> punkt;
+    std::array<mpq_class, 2> v;
+};
+
+/// `r` divided by its larger entry, and how far `t` lies across it.
+mpq_class quer(const mpq_class& tx, const mpq_class& ty, const mpq_class& rx, const mpq_class& ry) {
+    const mpq_class& gross = abs(rx) >= abs(ry) ? rx : ry;
+    return abs(mpq_class(tx * (ry / gross) - ty * (rx / gross)));
+}
+
+Erwartet erwartet(const std::array<mpq_class, 6>& q) {
+    const auto& [a1, a2, b1, b2, t1, t2] = q;
+    const mpq_class grenze(1, 100'000'000);
+    const mpq_class p = a1 - 1, r = a2, s = b2 - 1;
+    const mpq_class& b = b1;
+    const bool zweite = std::max(abs(b), abs(s)) > std::max(abs(p), abs(r));
+    const bool laengs = zweite ? quer(t1, t2, b, s) <= grenze : quer(t1, t2, p, r) <= grenze;
+    const mpq_class k = a1 + b2 - 1;
+    using enum AbbName;
+    const AbbName name = k == 1    ? (laengs ? scherung : schubscherung)
+                         : k == -1 ? (laengs ? schraegspiegelung : schubspiegelung)
+                                   : (laengs ? parallelstreckung : schubparallelstreckung);
+    const bool erste_zeile = sgn(p) != 0 || sgn(b) != 0;
+    const std::array<mpq_class, 2> v{erste_zeile ? b : s, erste_zeile ? mpq_class(-p) : mpq_class(-r)};
+    Erwartet e{name, laengs ? Fixmenge::gerade : Fixmenge::leer, std::nullopt, v};
+    if (laengs || k == 1) {
+        return e;
+    }
+    if (quer(t1, t2, v[0], v[1]) <= grenze) {
+        e.punkt = {0, 0};
+        return e;
+    }
+    const bool oben = sgn(a1 - k) != 0 || sgn(b) != 0;
+    const std::array<mpq_class, 2> w{oben ? b : mpq_class(b2 - k), oben ? mpq_class(k - a1) : mpq_class(-a2)};
+    const mpq_class beta = (v[0] * t2 - v[1] * t1) / (v[0] * w[1] - v[1] * w[0]);
+    e.punkt = {-beta / (k - 1) * w[0], -beta / (k - 1) * w[1]};
+    return e;
+}
+
+/// Is `w` within `anteil` of the sum of the sizes of its terms?
+bool fast_null(const mpq_class& w, const mpq_class& groesse, double anteil) {
+    return abs(w) <= anteil * groesse;
+}
+
+// Of a map with the eigenvalue 1 exactly and a shift of 1e4 to 1e15 beside a small one, the decimals decide
+// whether the shift lies along the direction that the map moves points along, however large it is: name,
+// fixed set and the line that is kept without a fixed point agree with exact fractions, for the map and its
+// mirror image alike.
+TEST(Entscheidung, ALargeShiftIsJudgedByTheDecimalsBesideIt) {
+    std::mt19937 zufall(33);
+    const auto eins_aus = [&](const std::vector<std::string>& werte) {
+        return werte[zufall() % werte.size()];
+    };
+    const std::vector<std::string> k{"1", "-1", "2", "0.5", "3", "-2", "1.5"};
+    // Powers of 2, so that the directions are exact in binary too.
+    const std::vector<std::string> b{"0", "1", "-1", "0.5", "2", "-0.25", "4"};
+    const std::vector<std::string> gross{"10000",          "-30000",           "123456",
+                                         "1000000",        "-25000000",        "99999999",
+                                         "1000000000",     "-30000000000",     "1000000000000",
+                                         "40000000000000", "-100000000000000", "1000000000000000"};
+    const std::vector<std::string> klein{"0",           "0.00000001", "-0.00000001", "0.00000002",
+                                         "-0.00000002", "0.00000005", "0.0000001",   "0.00009",
+                                         "0.5",         "-3",         "999"};
+    for (int i = 0; i < 2000; ++i) {
+        const std::string kk = eins_aus(k);
+        const std::string bb = eins_aus(b);
+        if (kk == "1" && bb == "0") {
+            continue;
+        }
+        const std::string g = eins_aus(gross);
+        const std::string l = eins_aus(klein);
+        // x' = x + b·y + t1, y' = k·y + t2, or x' = k·x + b·y + t1, y' = y + t2; and each mirrored.
+        const std::array<std::string, 4> m = zufall() % 2 == 0 ? std::array<std::string, 4>{"1", "0", bb, kk}
+                                                               : std::array<std::string, 4>{kk, "0", bb, "1"};
+        const bool t1_gross = zufall() % 2 == 0;
+        const std::array<std::string, 6> getippt{m[0], m[1], m[2], m[3], t1_gross ? g : l, t1_gross ? l : g};
+        for (const auto& text : {getippt, std::array<std::string, 6>{getippt[3], getippt[2], getippt[1],
+                                                                     getippt[0], getippt[5], getippt[4]}}) {
+            std::array<mpq_class, 6> q;
+            Eintraege e{};
+            for (std::size_t j = 0; j < 6; ++j) {
+                q[j] = dezimal(text[j]);
+                e[j] = std::stod(text[j]);
+            }
+            SCOPED_TRACE(text[0] + " " + text[1] + " " + text[2] + " " + text[3] + " " + text[4] + " " +
+                         text[5]);
+            const Erwartet soll = erwartet(q);
+            const Klassifikation ist = klassifiziere(als_abbildung(e));
+            EXPECT_EQ(ist.name, soll.name);
+            EXPECT_EQ(ist.fixmenge, soll.fixmenge);
+            if (!soll.punkt) {
+                continue;
+            }
+            const auto& gerade = ist.k1 == 1 ? ist.fixgerade1 : ist.fixgerade2;
+            ASSERT_TRUE(gerade.has_value());
+            const mpq_class gx = gerade->x, gy = gerade->y, gd = gerade->d;
+            const auto& [px, py] = *soll.punkt;
+            EXPECT_TRUE(
+                fast_null(gx * soll.v[0] + gy * soll.v[1], abs(gx * soll.v[0]) + abs(gy * soll.v[1]), 1e-12))
+                << gx.get_d() << " " << gy.get_d();
+            EXPECT_TRUE(fast_null(gx * px + gy * py - gd, abs(gx * px) + abs(gy * py) + abs(gd), 1e-12))
+                << gx.get_d() << "x + " << gy.get_d() << "y = " << gd.get_d() << " through " << px.get_d()
+                << " " << py.get_d();
+        }
+    }
 }
 
 std::vector<std::string> zeilen(const std::string& seite) {
