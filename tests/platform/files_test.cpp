@@ -109,6 +109,11 @@ bool as_user(uid_t user, gid_t group) {
                               setresuid(user, user, user) == 0);
 }
 
+/// The group of a class, one of its pupils, and a classmate.
+constexpr gid_t klasse = 4242;
+constexpr uid_t pupil = 4243;
+constexpr uid_t classmate = 4244;
+
 /// The same, as a user without any rights of its own.
 bool as_nobody() {
     return as_user(65534, 65534);
@@ -349,8 +354,6 @@ TEST_F(FilesTest, AFileOfAnotherOwnerIsWrittenInPlaceForAMemberOfItsGroup) {
     ASSERT_EQ(chmod(".", 0755), 0);
     ASSERT_TRUE(QDir().mkdir("klasse"));
     write("klasse/bericht.txt", "alt");
-    const gid_t klasse = 4242;
-    const uid_t pupil = 4243;
     ASSERT_EQ(chown("klasse", 0, klasse), 0);
     ASSERT_EQ(chmod("klasse", 0775), 0);
     ASSERT_EQ(chown("klasse/bericht.txt", 0, klasse), 0);
@@ -769,9 +772,6 @@ TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplac
     if (geteuid() != 0) {
         GTEST_SKIP() << "Two pupils who share a folder need root to make.";
     }
-    const gid_t klasse = 4242;
-    const uid_t pupil = 4243;
-    const uid_t other = 4244;
     // The pupil's own homework, and a report large enough that the other one can act while it is saved.
     ASSERT_EQ(chmod(".", 0755), 0);
     ASSERT_TRUE(QDir().mkdir("privat"));
@@ -804,7 +804,7 @@ TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplac
                     const pid_t watcher = fork();
                     if (watcher == 0) {
                         const int watch = inotify_init1(0);
-                        if (!as_user(other, klasse) ||
+                        if (!as_user(classmate, klasse) ||
                             inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0 ||
                             ::write(ready[1], "!", 1) != 1) {
                             _exit(3);
@@ -1186,9 +1186,6 @@ TEST_F(FilesTest, ADraftOrProbeIsRemovedOnlyWhileItIsTheProgramsOwn) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "Two pupils who share a folder need root to make.";
     }
-    const gid_t klasse = 4242;
-    const uid_t pupil = 4243;
-    const uid_t other = 4244;
     // A folder of the group without the sticky bit, where each may rename and remove what the other made.
     ASSERT_EQ(chmod(".", 0755), 0);
     ASSERT_TRUE(QDir().mkdir("gruppe"));
@@ -1218,8 +1215,8 @@ TEST_F(FilesTest, ADraftOrProbeIsRemovedOnlyWhileItIsTheProgramsOwn) {
             const std::string shown = entry.startsWith(".lumarith-") ? ".lumarith-"
                                       : entry.startsWith("weg ")     ? "weg"
                                                                      : entry.toStdString();
-            files[shown] +=
-                (files[shown].empty() ? "" : ", ") + (status(name).st_uid == other ? "seins" : content(name));
+            files[shown] += (files[shown].empty() ? "" : ", ") +
+                            (status(name).st_uid == classmate ? "seins" : content(name));
             QFile::remove(qt(name));
         }
         return files;
@@ -1237,7 +1234,7 @@ TEST_F(FilesTest, ADraftOrProbeIsRemovedOnlyWhileItIsTheProgramsOwn) {
                     }
                     return 0;
                 });
-            const OtherPupil renaming(other, klasse, [&] { take_the_hidden_names(other, true); });
+            const OtherPupil renaming(classmate, klasse, [&] { take_the_hidden_names(classmate, true); });
             EXPECT_EQ(save(taken), 0) << way.what;
         }
         EXPECT_EQ(folder(),
@@ -1251,7 +1248,8 @@ TEST_F(FilesTest, ADraftOrProbeIsRemovedOnlyWhileItIsTheProgramsOwn) {
                     return 0;
                 });
             {
-                const OtherPupil renaming(other, klasse, [&] { take_the_hidden_names(other, false); });
+                const OtherPupil renaming(classmate, klasse,
+                                          [&] { take_the_hidden_names(classmate, false); });
                 EXPECT_EQ(save(""), 0) << way.what;
             }
             EXPECT_EQ(folder(), (Folder{{".lumarith-", "seins"}, {"bericht.txt", "neu"}, {"weg", "neu"}}))

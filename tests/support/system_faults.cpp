@@ -18,6 +18,11 @@ bool failed(const std::atomic<Hook*>& hook, Arguments... arguments) {
     return error != 0;
 }
 
+/// The mode that follows the flags of an open where they make a file.
+mode_t mode_of(int flags, va_list rest) {
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+}
+
 /// Opens as the system does, and then lets the hook act.
 int opened(int folder, const char* name, int flags, mode_t mode) {
     const int fd = static_cast<int>(syscall(SYS_openat, folder, name, flags, mode));
@@ -72,24 +77,18 @@ int linkat(int old_folder, const char* old_name, int new_folder, const char* new
 }
 
 int openat(int folder, const char* name, int flags, ...) {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = va_arg(rest, mode_t);
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = mode_of(flags, rest);
+    va_end(rest);
     return failed(lumarith::faults::openat, flags) ? -1 : opened(folder, name, flags, mode);
 }
 
 int open(const char* name, int flags, ...) {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list rest;
-        va_start(rest, flags);
-        mode = va_arg(rest, mode_t);
-        va_end(rest);
-    }
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = mode_of(flags, rest);
+    va_end(rest);
     return opened(AT_FDCWD, name, flags, mode);
 }
 }

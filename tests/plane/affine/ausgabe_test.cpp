@@ -237,6 +237,19 @@ TEST(AffinAusgabe, EachKindIsWordedInBothPlaces) {
 
 // A rotation and a reflection typed with as many decimals as a field holds are what they stand for. Typed
 // with fewer, they are not, and then the numbers beside the name show why.
+/// Every text of `fenster` stands on the page of `aff`, and every one of `datei` in its report.
+void expect_texte(const AffZustand& aff, const std::vector<std::string>& fenster,
+                  const std::vector<std::string>& datei) {
+    const std::string seite = ergebnisse(aff).str();
+    const std::string bericht = save_aff_daten(aff).str();
+    for (const std::string& text : fenster) {
+        EXPECT_THAT(seite, HasSubstr(text));
+    }
+    for (const std::string& text : datei) {
+        EXPECT_THAT(bericht, HasSubstr(text));
+    }
+}
+
 TEST(AffinAusgabe, TypedNumbersGiveTheNameThatTheNumbersBesideItSay) {
     const struct {
         Abbildung abb;
@@ -272,12 +285,7 @@ TEST(AffinAusgabe, TypedNumbersGiveTheNameThatTheNumbersBesideItSay) {
     };
     for (const auto& [abb, fenster, datei] : faelle) {
         SCOPED_TRACE(fenster.front());
-        for (const std::string& text : fenster) {
-            EXPECT_THAT(ergebnisse(mit(abb)).str(), HasSubstr(text));
-        }
-        for (const std::string& text : datei) {
-            EXPECT_THAT(save_aff_daten(mit(abb)).str(), HasSubstr(text));
-        }
+        expect_texte(mit(abb), fenster, datei);
     }
 }
 
@@ -506,14 +514,8 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
     };
     for (const auto& [abb, fenster, datei] : faelle) {
         SCOPED_TRACE(fenster.front());
+        expect_texte(mit_allem(abb), fenster, datei);
         const std::string seite = ergebnisse(mit_allem(abb)).str();
-        const std::string bericht = save_aff_daten(mit_allem(abb)).str();
-        for (const std::string& text : fenster) {
-            EXPECT_THAT(seite, HasSubstr(text));
-        }
-        for (const std::string& text : datei) {
-            EXPECT_THAT(bericht, HasSubstr(text));
-        }
         // Nothing needs ten decimals where none was typed with more than eight.
         const auto wert = [](const Term& w) { return w.wert(); };
         const std::array werte{wert(abb.a1), wert(abb.a2), wert(abb.b1),
@@ -559,16 +561,9 @@ TEST(AffinAusgabe, ASmallShiftBesideALargeOneCountsAsTyped) {
     };
     for (const auto& [abb, fenster, datei] : faelle) {
         SCOPED_TRACE(fenster.back());
-        const std::string seite = ergebnisse(mit(abb)).str();
-        const std::string bericht = save_aff_daten(mit(abb)).str();
-        for (const std::string& text : fenster) {
-            EXPECT_THAT(seite, HasSubstr(text));
-        }
-        for (const std::string& text : datei) {
-            EXPECT_THAT(bericht, HasSubstr(text));
-        }
-        EXPECT_THAT(seite, Not(HasSubstr("Fixpunktgerade")));
-        EXPECT_THAT(bericht, Not(HasSubstr("Fixpunktgerade")));
+        expect_texte(mit(abb), fenster, datei);
+        EXPECT_THAT(ergebnisse(mit(abb)).str(), Not(HasSubstr("Fixpunktgerade")));
+        EXPECT_THAT(save_aff_daten(mit(abb)).str(), Not(HasSubstr("Fixpunktgerade")));
     }
 }
 
@@ -627,12 +622,7 @@ TEST(AffinAusgabe, AComputedMapKeepsWhatOnlyRoundingNoiseMovesOffIt) {
     };
     for (const auto& [aff, fenster, datei] : faelle) {
         SCOPED_TRACE(fenster.back());
-        for (const std::string& text : fenster) {
-            EXPECT_THAT(ergebnisse(aff).str(), HasSubstr(text));
-        }
-        for (const std::string& text : datei) {
-            EXPECT_THAT(save_aff_daten(aff).str(), HasSubstr(text));
-        }
+        expect_texte(aff, fenster, datei);
     }
 }
 
