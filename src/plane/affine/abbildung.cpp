@@ -10,9 +10,9 @@ Abbildung um(TPunkt2 f, const Abbildung& linear) {
     return verkette(verschiebung(f), verkette(linear, verschiebung(-f)));
 }
 
-/// Takes (0, 0), (1, 0) and (0, 1) to the three points.
+/// Takes (0, 0), (1, 0) and (0, 1) to the three points. Its entries are differences, with their noise.
 Abbildung auf_dreieck(TPunkt2 p, TPunkt2 q, TPunkt2 r) {
-    return {Term(q.x) - p.x, Term(q.y) - p.y, Term(r.x) - p.x, Term(r.y) - p.y, p.x, p.y};
+    return {Term(q.x) - p.x, Term(q.y) - p.y, Term(r.x) - p.x, Term(r.y) - p.y, p.x, p.y, true};
 }
 
 }  // namespace

@@ -49,9 +49,15 @@ struct GenaueAbbildung {
 
 /// What `formel` computes from the entries of the map, for a `Term` and for a `Genau` alike: exactly, from
 /// the decimals of the entries, and exactly 0 where it is only the rounding noise of a map that was computed.
+/// The decimals of a typed map are exact: what they give is 0 only where typed numbers cannot tell it from 0
+/// either, so that the noise of large entries decides nothing.
 template <class Formel>
 Genau genau(const Abbildung& abb, Formel formel) {
-    return formel(abb).ist_null() ? Genau() : formel(GenaueAbbildung(abb));
+    if (!formel(abb).ist_null()) {
+        return formel(GenaueAbbildung(abb));
+    }
+    Genau exakt = formel(GenaueAbbildung(abb));
+    return abb.berechnet || exakt.ist_eingabe_null() ? Genau() : exakt;
 }
 
 inline Genau genaue_determinante(const Abbildung& abb) {

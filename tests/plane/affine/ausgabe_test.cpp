@@ -567,6 +567,18 @@ TEST(AffinAusgabe, ASmallShiftBesideALargeOneCountsAsTyped) {
     }
 }
 
+// A determinant of -4e-8 is not 0 where large entries cancel in it, far below the noise of their size: the
+// eigenvalue 1000 - √(1000000.00000004) = -0.00000000002 needs all its decimals. So for the mirror image.
+TEST(AffinAusgabe, ALargeMapIsRegularAsItsDecimalsSay) {
+    for (const Abbildung& abb :
+         {Abbildung{1000.0002, 1000, 1000, 999.9998}, {999.9998, 1000, 1000, 1000.0002}}) {
+        expect_texte(mit_allem(abb),
+                     {"Geg: EULER-AFFINITÄT !", "k1=2000.00000000002\n", "k2=-0.00000000002\n",
+                      "BildFl:A`=0.\n", "a(-1): x`="},
+                     {"E u l e r  -  A f f i n i t ä t !", "k2=-0.00000000002\n", "a(-1): x`="});
+    }
+}
+
 /// The map that takes the three points to their images, as typed, with `p` to be mapped.
 AffZustand durch_punkte(const std::array<TPunkt2, 6>& paare, TPunkt2 p = {}) {
     AffZustand aff;

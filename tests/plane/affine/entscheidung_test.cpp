@@ -294,6 +294,33 @@ TEST(Entscheidung, ALargeShiftIsJudgedByTheDecimalsBesideIt) {
     }
 }
 
+// A determinant is 0 where its decimals say so, however large the entries whose products cancel in it: of
+// x' = (g + d)·x + g·y, y' = g·x + (g - d)·y it is -d², and the noise of products of the size g² decides
+// nothing. Beside the map, its mirror image, and the same with another entry off the diagonal.
+TEST(Entscheidung, ALargeMapIsRegularAsItsDecimalsSay) {
+    std::mt19937 zufall(33);
+    const std::vector<std::string> gross{"10", "100", "1000", "3000", "12345", "100000", "1000000"};
+    const std::vector<std::string> klein{"0.00001", "0.00002", "0.0001", "0.0002",
+                                         "0.0005",  "0.001",   "0.003"};
+    for (int i = 0; i < 500; ++i) {
+        const mpq_class g = dezimal(gross[zufall() % gross.size()]);
+        const mpq_class d = dezimal(klein[zufall() % klein.size()]);
+        const mpq_class neben = g + mpq_class(static_cast<int>(zufall() % 3) - 1, 100'000'000);
+        const std::array<mpq_class, 4> m{g + d, g, neben, g - d};
+        Eintraege e{};
+        for (std::size_t j = 0; j < 4; ++j) {
+            e[j] = getippt(m[j]);
+        }
+        const mpq_class det = m[0] * m[3] - m[1] * m[2];
+        const mpq_class terme = abs(mpq_class(m[0] * m[3])) + abs(mpq_class(m[1] * m[2]));
+        const bool singulaer = abs(det) <= mpq_class(1, 100'000'000) * std::min(terme, mpq_class(1));
+        for (const Eintraege& abb : {e, gespiegelt(e)}) {
+            EXPECT_EQ(als_abbildung(abb).regulaer(), !singulaer)
+                << text(abb) << " with the determinant " << det.get_d();
+        }
+    }
+}
+
 std::vector<std::string> zeilen(const std::string& seite) {
     std::vector<std::string> z;
     std::istringstream in(seite);
