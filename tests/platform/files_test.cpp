@@ -1369,10 +1369,14 @@ TEST_F(FilesTest, ANewFileIsMadeOnlyUnderANameThatIsStillFree) {
     ASSERT_EQ(symlink("privat.txt", "verweis.txt"), 0);
     ASSERT_EQ(symlink("nichts.txt", "ins Leere.txt"), 0);
     ASSERT_EQ(mkfifo("rohr.txt", 0666), 0);
-    for (const std::string name : {"fremd.txt", "verweis.txt", "ins Leere.txt", "rohr.txt"}) {
-        EXPECT_THAT([&] { create_file(qt(name), "neu"); },
-                    testing::ThrowsMessage<FileError>(
-                        HasSubstr(name + "\nkann nicht geschrieben werden:\n" + taken)));
+    for (const Naming& way : namings) {
+        const NamingInForce in_force(way);
+        for (const std::string name : {"fremd.txt", "verweis.txt", "ins Leere.txt", "rohr.txt"}) {
+            EXPECT_THAT([&] { create_file(qt(name), "neu"); },
+                        testing::ThrowsMessage<FileError>(
+                            HasSubstr(name + "\nkann nicht geschrieben werden:\n" + taken)))
+                << way.what;
+        }
     }
     EXPECT_EQ(content("privat.txt"), "privat");
     EXPECT_EQ(content("fremd.txt"), "fremd");
