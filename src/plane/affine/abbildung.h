@@ -53,11 +53,8 @@ struct GenaueAbbildung {
 /// either, so that the noise of large entries decides nothing.
 template <class Formel>
 Genau genau(const Abbildung& abb, Formel formel) {
-    if (!formel(abb).ist_null()) {
-        return formel(GenaueAbbildung(abb));
-    }
     Genau exakt = formel(GenaueAbbildung(abb));
-    return abb.berechnet || exakt.ist_eingabe_null() ? Genau() : exakt;
+    return formel(abb).ist_null() && (abb.berechnet || exakt.ist_eingabe_null()) ? Genau() : exakt;
 }
 
 inline Genau genaue_determinante(const Abbildung& abb) {
