@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "core/zahltext.h"
+
 namespace lumarith {
 namespace {
 
@@ -38,6 +40,20 @@ mpq_class aus_dezimal(double w) {
 
 Genau::Genau(double gegeben)
     : wert_(std::isfinite(gegeben) ? aus_dezimal(gegeben) : mpq_class(0)), groesse_(abs(wert_)) {}
+
+Genau Genau::gelesen(std::string_view text) {
+    // A side of a fraction has no more digits than a field holds, and is the shortest decimal of its double.
+    if (str_to_wert(text) == 0) {
+        return {};
+    }
+    const std::size_t strich = text.find('/');
+    if (strich == std::string_view::npos) {
+        return Genau(str_to_wert(text));
+    }
+    const Genau bruch =
+        Genau(str_to_wert(text.substr(0, strich))) / Genau(str_to_wert(text.substr(strich + 1)));
+    return bruch.als_gegeben();
+}
 
 const mpq_class& genaue_eingabegrenze() {
     static_assert(eingabegrenze == 1e-8);

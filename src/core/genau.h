@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmpxx.h>
+#include <string_view>
 
 #include "core/rauschen.h"
 
@@ -15,6 +16,8 @@ public:
     /// a number of up to fifteen digits is the one that was typed. A computed number gets its nearest
     /// decimal, so that it keeps its double.
     Genau(double gegeben = 0);  // NOLINT(google-explicit-constructor): a number converts as a double does
+    /// The value of the text of a field, read as `str_to_wert` reads it, exactly: a fraction is what it is.
+    static Genau gelesen(std::string_view text);
 
     /// The one rule for typed numbers, of `core/rauschen.h`.
     bool ist_eingabe_null() const;

@@ -11,10 +11,18 @@
 
 namespace lumarith::affin {
 
+/// The exact values of the texts of a point.
+inline GenauerPunkt genau(const TPunkt2s& p) {
+    return {Genau::gelesen(p.x.text), Genau::gelesen(p.y.text)};
+}
+
 struct TGerades {
     Feld gx, gy, gd;
 
     TGeradeXyd wert() const { return {gx.wert(), gy.wert(), gd.wert()}; }
+    GenaueGerade genau() const {
+        return {Genau::gelesen(gx.text), Genau::gelesen(gy.text), Genau::gelesen(gd.text)};
+    }
 };
 
 struct TKreis {
@@ -31,8 +39,12 @@ struct TKreisMPs {
 struct TGln {
     TPunkt2s a, b, t;
 
+    /// The map that the texts give exactly.
     Abbildung wert() const {
-        return {a.x.wert(), a.y.wert(), b.x.wert(), b.y.wert(), t.x.wert(), t.y.wert()};
+        const auto [a1, a2] = genau(a);
+        const auto [b1, b2] = genau(b);
+        const auto [t1, t2] = genau(t);
+        return Abbildung(GenaueAbbildung{a1, a2, b1, b2, t1, t2});
     }
 };
 
@@ -55,8 +67,8 @@ struct Vorgabe {
     enum class Art { drei_paare, zwei_fixpunkte, fixpunktgerade };
 
     Art art;
-    JeDefPunkt<TPunkt2> pt;
-    TGeradeXyd g_fix_p;
+    JeDefPunkt<GenauerPunkt> pt;
+    GenaueGerade g_fix_p;
 
     /// Those that this kind uses.
     std::vector<DefPunkt> punkte() const;

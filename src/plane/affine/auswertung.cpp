@@ -34,7 +34,7 @@ void gerade_xyd(Schreiber& aus, const Text& name, const TGeradeXyd& g, Farbe far
 
 void abb_art(Schreiber& aus, const Vorgabe& vorgabe) {
     using enum DefPunkt;
-    const auto punkt = [&](DefPunkt p) { return beschriftung(p) + punkt_text(vorgabe.pt[p]); };
+    const auto punkt = [&](DefPunkt p) { return beschriftung(p) + punkt_text(vorgabe.pt[p].wert()); };
     const auto paar = [&](DefPunkt p, DefPunkt bild) {
         aus.paar(punkt(p), Farbe::underline, "-->", punkt(bild), Farbe::underline);
     };
@@ -52,7 +52,7 @@ void abb_art(Schreiber& aus, const Vorgabe& vorgabe) {
         case Vorgabe::Art::fixpunktgerade:
             aus.zeile("Geg: Punkt,BildPunkt,FixPunktGerade");
             paar(p1, p1str);
-            return gerade_xyd(aus, "g:", vorgabe.g_fix_p, Farbe::underline);
+            return gerade_xyd(aus, "g:", vorgabe.g_fix_p.wert(), Farbe::underline);
     }
 }
 

@@ -87,7 +87,7 @@ int stellen_fuer_normalform(const Abbildung& normalform, const Klassifikation& k
         return dezimalen;
     }
     const TTrans t = normalform.t();
-    return std::max({stellen_fuer_namen(k), stellen_ausser(normalform.b1.wert(), 0), stellen_ausser(t.x, 0),
+    return std::max({stellen_fuer_namen(k), stellen_ausser(normalform.b1().wert(), 0), stellen_ausser(t.x, 0),
                      stellen_ausser(t.y, 0)});
 }
 

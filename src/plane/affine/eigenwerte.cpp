@@ -5,6 +5,12 @@
 namespace lumarith::affin {
 namespace {
 
+/// `e` with the directions `v1` and `v2`.
+Eigenwerte mit_richtungen(Eigenwerte e, const GenauerPunkt& v1, const GenauerPunkt& v2) {
+    e.setze_achsen(v1, v2);
+    return e;
+}
+
 /// The eigenvalues are mitte ± √D, with D = h² + a2·b1 and h = (a1 - b2)/2, all exact.
 struct Charakteristik {
     Genau mitte;
@@ -17,10 +23,13 @@ struct Charakteristik {
 Charakteristik charakteristik(const Abbildung& abb) {
     const Genau h = genau(abb, [](const auto& m) { return (m.a1 - m.b2) / 2; });
     const Genau produkt = genau(abb, [](const auto& m) { return m.a2 * m.b1; });
-    // D cancels where the map has only one eigen direction.
-    const Term d_term = (abb.a1 - abb.b2) / 2 * ((abb.a1 - abb.b2) / 2) + abb.a2 * abb.b1;
-    return {genau(abb, [](const auto& m) { return (m.a1 + m.b2) / 2; }), h,
-            d_term.ist_null() ? Genau() : h * h + produkt, genaue_determinante(abb), !abb.regulaer()};
+    // D cancels where the map has only one eigen direction, and is 0 then by the rule that judges the map.
+    const auto& [a1, a2, b1, b2, t1, t2] = abb.terme();
+    const Term d_term = (a1 - b2) / 2 * ((a1 - b2) / 2) + a2 * b1;
+    const Genau d = h * h + produkt;
+    const bool d_null = d_term.ist_null() && (abb.ist_gerundet() || d.ist_eingabe_null());
+    return {genau(abb, [](const auto& m) { return (m.a1 + m.b2) / 2; }), h, d_null ? Genau() : d,
+            genaue_determinante(abb), !abb.regulaer()};
 }
 
 /// Does mitte + seite·√D lie within `eingabegrenze` of `ziel`? The difference is of the size 1 at least, so
@@ -52,14 +61,25 @@ double entschieden(const Charakteristik& c, int seite, double wurzel) {
     return wurzel;
 }
 
-/// The direction of the eigenvalue that lies `abweichung` above half the trace.
-TPunkt2 bestimme_eigenvekt(const Abbildung& abb, const Charakteristik& c, double abweichung) {
+/// A direction (1, m), or else (0, 1).
+GenauerPunkt normiert(const GenauerPunkt& v) {
+    if (v.x.vorzeichen() == 0) {
+        return {0, 1};
+    }
+    return {1, v.y / v.x};
+}
+
+/// The direction of the eigenvalue `k`, which lies `abweichung` above half the trace. It is computed exactly
+/// from k, so that a line along it through a far fixed point lies where it should.
+GenauerPunkt bestimme_eigenvekt(const Abbildung& abb, const Charakteristik& c, const Genau& k,
+                                double abweichung) {
     // Each row of M - k·E gives the direction. Of the two, take the one that is free of cancellation.
-    const double h = c.h.wert();
-    const TPunkt2 oben{abb.b1.wert(), abweichung - h};
-    const TPunkt2 unten{abweichung + h, abb.a2.wert()};
-    const TPunkt2 v = abweichung * h <= 0 && !ist_nullvektor(oben) ? oben : unten;
-    return v.x == 0 ? TPunkt2{0, 1} : v / v.x;
+    const Genau b1 = genau(abb, [](const auto& m) { return m.b1; });
+    const Genau a2 = genau(abb, [](const auto& m) { return m.a2; });
+    const GenauerPunkt oben{b1, k - abb.exakt().a1};
+    const GenauerPunkt unten{k - abb.exakt().b2, a2};
+    const bool oben_null = oben.x.vorzeichen() == 0 && oben.y.vorzeichen() == 0;
+    return normiert(abweichung * c.h.wert() <= 0 && !oben_null ? oben : unten);
 }
 
 /// The two roots, the larger first, and on which side of half the trace the larger lies.
@@ -89,17 +109,25 @@ struct Wurzel {
 
 /// A map with a 0 off the diagonal has its eigenvalues on the diagonal, the larger one above half the trace.
 bool dreieckig(const Abbildung& abb) {
-    return abb.a2.wert() == 0 || abb.b1.wert() == 0;
+    return genau(abb, [](const auto& m) { return m.a2; }).vorzeichen() == 0 ||
+           genau(abb, [](const auto& m) { return m.b1; }).vorzeichen() == 0;
+}
+
+/// Nothing off the diagonal, where only the rounding noise of a map that is rounded counts as nothing.
+bool diagonal(const Abbildung& abb) {
+    return genau(abb, [](const auto& m) { return m.a2; }).vorzeichen() == 0 &&
+           genau(abb, [](const auto& m) { return m.b1; }).vorzeichen() == 0;
 }
 
 /// Such a map with the eigenvalues as decided in their places. Its zeros, and so its directions, stay.
 Abbildung auf_der_diagonale(const Abbildung& abb, const Wurzel& p, const Wurzel& q) {
-    const bool a1_oben = abb.a1.wert() >= abb.b2.wert();
-    const auto eintrag = [&](bool oben, const Term& bisher) {
+    const GenaueAbbildung& g = abb.exakt();
+    const bool a1_oben = g.a1 >= g.b2;
+    const auto eintrag = [&](bool oben, const Genau& bisher) {
         const Wurzel& w = (p.seite == 1) == oben ? p : q;
-        return w.veraendert ? Term(w.k) : bisher;
+        return w.veraendert ? Genau(w.k) : bisher;
     };
-    return abb.mit_matrix(eintrag(a1_oben, abb.a1), abb.a2, abb.b1, eintrag(!a1_oben, abb.b2));
+    return abb.mit_matrix(eintrag(a1_oben, g.a1), g.a2, g.b1, eintrag(!a1_oben, g.b2));
 }
 
 /// The map M - β·Mᵀ + γ·E, whose eigenvalues have the sum `summe` and a discriminant ((k1 - k2)/2)² that is
@@ -108,20 +136,20 @@ Abbildung auf_der_diagonale(const Abbildung& abb, const Wurzel& p, const Wurzel&
 /// So it moves no entry much where the eigenvalues lie close together and the directions are ill
 /// determined. For a map with a 0 off the diagonal it would make that entry tiny instead, and with it a
 /// direction that was a coordinate axis. β is the smaller root of D·β² - R·β + abnahme = 0, with R = 2h² +
-/// a2² + b1², and γ follows from the trace. Each entry is computed from the typed decimals and rounded once.
+/// a2² + b1², and γ follows from the trace. Each entry is computed from the exact entries, but β is a root:
+/// the map is rounded, and its shift is judged by the rule for noise too.
 Abbildung mit_eigenwerten(const Abbildung& abb, const Charakteristik& c, const Genau& summe, double abnahme) {
-    const GenaueAbbildung g(abb);
+    const GenaueAbbildung& g = abb.exakt();
     const double d = c.d.wert();
     const double r = (Genau(2) * c.h * c.h + g.a2 * g.a2 + g.b1 * g.b1).wert();
     const Genau beta = 2 * abnahme / (r + std::sqrt(std::max(0.0, r * r - 4 * d * abnahme)));
     const Genau gamma = (summe - (1 - beta) * 2 * c.mitte) / 2;
-    const auto eintrag = [](const Genau& w) { return Term(w.wert()); };
-    return abb.mit_matrix(eintrag(g.a1 - beta * g.a1 + gamma), eintrag(g.a2 - beta * g.b1),
-                          eintrag(g.b1 - beta * g.a2), eintrag(g.b2 - beta * g.b2 + gamma));
+    return abb.mit_matrix(g.a1 - beta * g.a1 + gamma, g.a2 - beta * g.b1, g.b1 - beta * g.a2,
+                          g.b2 - beta * g.b2 + gamma, true);
 }
 
 bool b1_ist_groesser(const Abbildung& abb) {
-    return std::abs(abb.b1.wert()) >= std::abs(abb.a2.wert());
+    return std::abs(abb.b1().wert()) >= std::abs(abb.a2().wert());
 }
 
 /// Is `w` 0 beside the 1 or -1 that an eigenvalue was taken for?
@@ -132,7 +160,7 @@ bool null_neben_eins(const Genau& w) {
 /// The double eigenvalue `k`, kept by every direction.
 EigenEntscheidung jede_richtung(const Abbildung& abb, const Charakteristik& c, double k) {
     const Eigenwerte e{Eigenfall::jede_richtung, k, k, {1, 0}, {0, 1}, k * k};
-    if (c.d.vorzeichen() == 0 && unveraendert(c, 1, k) && abb.a2.wert() == 0 && abb.b1.wert() == 0) {
+    if (c.d.vorzeichen() == 0 && unveraendert(c, 1, k) && diagonal(abb)) {
         return {e, abb};
     }
     return {e, abb.mit_matrix(k, 0, 0, k)};
@@ -144,10 +172,10 @@ EigenEntscheidung eine_richtung(const Abbildung& abb, const Charakteristik& c, d
     const Abbildung m = c.d.vorzeichen() == 0 && unveraendert(c, 1, k) ? abb
                         : dreieckig(abb) ? auf_der_diagonale(abb, {1, k, true}, {-1, k, true})
                                          : mit_eigenwerten(abb, c, Genau(2) * k, c.d.wert());
-    const double h = ((m.a1 - m.b2) / 2).wert();
-    const TPunkt2 v = b1_ist_groesser(m) ? TPunkt2{m.b1.wert(), -h} : TPunkt2{h, m.a2.wert()};
-    const TPunkt2 v1 = v.x == 0 ? TPunkt2{0, 1} : v / v.x;
-    return {{Eigenfall::eine_richtung, k, k, v1, bestimme_v2(v1), k * k}, m};
+    const Genau h = genau(m, [](const auto& e) { return (e.a1 - e.b2) / 2; });
+    const GenaueAbbildung& g = m.exakt();
+    const GenauerPunkt v1 = normiert(b1_ist_groesser(m) ? GenauerPunkt{g.b1, -h} : GenauerPunkt{h, g.a2});
+    return {mit_richtungen({Eigenfall::eine_richtung, k, k, {}, {}, k * k}, v1, bestimme_v2(v1)), m};
 }
 
 EigenEntscheidung zwei_werte(const Abbildung& abb, const Charakteristik& c, const Wurzel& p,
@@ -166,14 +194,30 @@ EigenEntscheidung zwei_werte(const Abbildung& abb, const Charakteristik& c, cons
         m = mit_eigenwerten(abb, c, Genau(2) * c.mitte + delta, -(neu.seite * w * delta + delta * delta / 4));
     }
     const Charakteristik c_m = charakteristik(m);
+    const Wurzeln wurzeln_m = wurzeln(c_m);
+    // The eigenvalue of a root as exactly as it is known: as decided, as the entry on the diagonal, or else
+    // as the root itself or as half the trace and the distance from it, whichever of the two doubles is
+    // smaller and so the nearer in the last place.
+    const auto eigenwert = [&](const Wurzel& r, double abweichung) {
+        if (r.veraendert) {
+            return Genau(r.k);
+        }
+        const GenaueAbbildung& g = m.exakt();
+        if (dreieckig(m)) {
+            return (r.seite == 1) == (g.a1 >= g.b2) ? g.a1 : g.b2;
+        }
+        const double k = r.seite == wurzeln_m.seite_gross ? wurzeln_m.gross : wurzeln_m.klein;
+        return std::abs(k) <= std::abs(abweichung) ? Genau(k) : c_m.mitte + abweichung;
+    };
     const auto richtung = [&](const Wurzel& r) {
         const double abweichung =
             r.veraendert ? (Genau(r.k) - c_m.mitte).wert() : r.seite * std::sqrt(c_m.d.wert());
-        return bestimme_eigenvekt(m, c_m, abweichung);
+        return bestimme_eigenvekt(m, c_m, eigenwert(r, abweichung), abweichung);
     };
     const Wurzel& oben = p.k > q.k ? p : q;
     const Wurzel& unten = p.k > q.k ? q : p;
-    return {{Eigenfall::zwei_werte, oben.k, unten.k, richtung(oben), richtung(unten), std::abs(p.k * q.k)},
+    return {mit_richtungen({Eigenfall::zwei_werte, oben.k, unten.k, {}, {}, std::abs(p.k * q.k)},
+                           richtung(oben), richtung(unten)),
             m};
 }
 
@@ -181,10 +225,10 @@ EigenEntscheidung zwei_werte(const Abbildung& abb, const Charakteristik& c, cons
 /// diagonal, or where k is 1 or -1 and nothing of M - k·E is left that typed numbers can tell from 0 beside
 /// it; else the map is a shear.
 EigenEntscheidung ein_wert(const Abbildung& abb, const Charakteristik& c, double k) {
-    const GenaueAbbildung g(abb);
+    const GenaueAbbildung& g = abb.exakt();
     const bool verschwindet = std::abs(k) == 1 ? null_neben_eins(g.a1 - k) && null_neben_eins(g.a2) &&
                                                      null_neben_eins(g.b1) && null_neben_eins(g.b2 - k)
-                                               : abb.a2.wert() == 0 && abb.b1.wert() == 0;
+                                               : diagonal(abb);
     return verschwindet ? jede_richtung(abb, c, k) : eine_richtung(abb, c, k);
 }
 
@@ -200,8 +244,7 @@ EigenEntscheidung singulaer(const Abbildung& abb, const Charakteristik& c) {
         }
     }
     if (k == 0) {
-        return abb.a2.wert() == 0 && abb.b1.wert() == 0 && c.h.vorzeichen() == 0 ? jede_richtung(abb, c, 0)
-                                                                                 : eine_richtung(abb, c, 0);
+        return diagonal(abb) && c.h.vorzeichen() == 0 ? jede_richtung(abb, c, 0) : eine_richtung(abb, c, 0);
     }
     const bool det_null = c.det.vorzeichen() == 0;
     const int seite = k > 0 ? 1 : -1;
@@ -217,9 +260,10 @@ EigenEntscheidung entscheide_eigenwerte(const Abbildung& abb) {
         if (!(c.det - 1).ist_eingabe_null() || c.det == 1) {
             return {{.flaechenfaktor = c.det.wert()}, abb};
         }
-        const double faktor = 1 / std::sqrt(c.det.wert());
+        const Genau faktor = 1 / std::sqrt(c.det.wert());
+        const GenaueAbbildung& g = abb.exakt();
         return {{.flaechenfaktor = 1},
-                abb.mit_matrix(abb.a1 * faktor, abb.a2 * faktor, abb.b1 * faktor, abb.b2 * faktor)};
+                abb.mit_matrix(g.a1 * faktor, g.a2 * faktor, g.b1 * faktor, g.b2 * faktor, true)};
     }
     if (c.singulaer) {
         return singulaer(abb, c);
@@ -254,10 +298,14 @@ Eigenwerte wurzeln_der_charakteristischen_gleichung(const Abbildung& abb) {
 }
 
 TPunkt2 bestimme_v2(TPunkt2 v1) {
-    if (v1.x == 0) {
+    return bestimme_v2(GenauerPunkt(v1)).wert();
+}
+
+GenauerPunkt bestimme_v2(const GenauerPunkt& v1) {
+    if (v1.x.vorzeichen() == 0) {
         return {1, 0};
     }
-    return v1.y == 0 ? TPunkt2{0, 1} : -senkrechte(v1);
+    return v1.y.vorzeichen() == 0 ? GenauerPunkt{0, 1} : GenauerPunkt{v1.y, -v1.x};
 }
 
 }  // namespace lumarith::affin

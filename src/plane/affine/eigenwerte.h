@@ -26,6 +26,17 @@ struct Eigenwerte {
     /// By how much areas grow: the product of the eigenvalues, and without real ones the determinant, which
     /// may have been decided to be 1.
     double flaechenfaktor = 0;
+    /// v1 and v2 exactly as they were computed, so that a line along one through a far fixed point lies
+    /// where it should, and so that two axes that the doubles cannot tell apart are still two.
+    GenauerPunkt genau_v1{TPunkt2{1, 0}};
+    GenauerPunkt genau_v2{TPunkt2{0, 1}};
+
+    void setze_achsen(const GenauerPunkt& neu_v1, const GenauerPunkt& neu_v2) {
+        v1 = neu_v1.wert();
+        v2 = neu_v2.wert();
+        genau_v1 = neu_v1;
+        genau_v2 = neu_v2;
+    }
 
     /// Is one of the eigenvalues 1? Then the map keeps the direction `achse()` point by point and moves
     /// points along `richtung()`, which is `achse()` itself for a shear.
@@ -52,5 +63,6 @@ Eigenwerte wurzeln_der_charakteristischen_gleichung(const Abbildung& abb);
 
 /// A second axis for `v1`, at right angles to it.
 TPunkt2 bestimme_v2(TPunkt2 v1);
+GenauerPunkt bestimme_v2(const GenauerPunkt& v1);
 
 }  // namespace lumarith::affin

@@ -27,19 +27,20 @@ void eingabe_vorgabe(AffZustand& aff, Dialogs& dialogs, Vorgabe::Art art, Form f
     if (!bestaetigt) {
         return;
     }
-    Vorgabe vorgabe{art, {}, texte.g_fix_p.wert()};
+    Vorgabe vorgabe{art, {}, texte.g_fix_p.genau()};
     for (const DefPunkt p : vorgabe.punkte()) {
-        vorgabe.pt[p] = texte.pt[p].wert();
+        vorgabe.pt[p] = genau(texte.pt[p]);
     }
     if (!aff.setze_vorgabe(vorgabe)) {
         dialogs.error(fehler());
     }
 }
 
+/// Its entries hold the root of 3, rounded.
 Abbildung drehstreckung_um_60_grad(double k) {
     const double kosinus = k / 2;
     const double sinus = k / 2 * std::numbers::sqrt3;
-    return {kosinus, sinus, -sinus, kosinus};
+    return Abbildung::gerundet({kosinus, sinus, -sinus, kosinus, 0, 0});
 }
 
 }  // namespace

@@ -56,15 +56,16 @@ Zug greife_def_punkte(const Zugriff& z) {
     }
     const Vorgabe alt = *z.aff.vorgabe;
     std::vector<DefPunkt> gehalten = alt.punkte();
-    std::erase_if(gehalten, [&](DefPunkt p) { return !z.massstab.trifft(z.maus, alt.pt[p]); });
+    std::erase_if(gehalten, [&](DefPunkt p) { return !z.massstab.trifft(z.maus, alt.pt[p].wert()); });
     if (gehalten.empty()) {
         return {};
     }
     return [z, alt, gehalten](Pixel ziel) {
         Vorgabe neu = alt;
         for (const DefPunkt p : gehalten) {
-            neu.pt[p] = z.massstab.punkt_verschieben(ziel);
-            z.aff.texte.pt[p] = als_text(neu.pt[p]);
+            const TPunkt2 punkt = z.massstab.punkt_verschieben(ziel);
+            neu.pt[p] = punkt;
+            z.aff.texte.pt[p] = als_text(punkt);
         }
         z.aff.setze_vorgabe(neu);
     };

@@ -66,7 +66,7 @@ void eingabe_matrix_inverse(AffZustand& aff, Dialogs& dialogs) {
                       row({"Determinante der Matrix:", output(det)})}},
                     fehler2())) {
         inverse = invertiere_abb(matrix.wert());
-        det = feldtext(matrix.wert().determinante().wert());
+        det = feldtext(genaue_determinante(matrix.wert()).wert());
         if (!inverse) {
             dialogs.error({"Fehler:", "Keine reguläre Matrix !"});
         }
@@ -82,7 +82,8 @@ void eingabe_charakter(AffZustand& aff, Dialogs& dialogs) {
                          "Eigenwerte:", output(ew, satzlaenge)}},
                        fehler2())) {
         const Abbildung m = matrix.wert();
-        ch = "k² " + vz_zstr(-(m.a1 + m.b2).wert()) + " k  " + vz_zstr(m.determinante().wert()) + " = 0";
+        const Genau spur = m.exakt().a1 + m.exakt().b2;
+        ch = "k² " + vz_zstr(-spur.wert()) + " k  " + vz_zstr(genaue_determinante(m).wert()) + " = 0";
         ew = eigenwert_text(wurzeln_der_charakteristischen_gleichung(m));
     }
 }

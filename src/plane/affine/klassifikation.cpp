@@ -8,29 +8,13 @@ namespace {
 
 struct Fixpunkte {
     Fixmenge menge;
-    TPunkt2 f;
+    GenauerPunkt f;
 };
-
-/// A vector of exact numbers.
-struct GenauerPunkt {
-    Genau x, y;
-
-    GenauerPunkt(Genau px, Genau py) : x(std::move(px)), y(std::move(py)) {}
-    explicit GenauerPunkt(TPunkt2 p) : x(p.x), y(p.y) {}
-
-    TPunkt2 wert() const { return {x.wert(), y.wert()}; }
-    /// The larger of its entries in size.
-    const Genau& groesster() const { return abs(x.exakt()) >= abs(y.exakt()) ? x : y; }
-};
-
-Genau kreuz(const GenauerPunkt& a, const GenauerPunkt& b) {
-    return a.x * b.y - a.y * b.x;
-}
 
 /// Does the shift `t` of `abb` lie along `r`? It is asked only of a map with the eigenvalue 1, whose size is
 /// that of 1 at least, so that how far t lies from the line along r counts beside 1, as an eigenvalue does.
-/// The shift of a map that was computed is known only up to the rounding noise of its own size. That of a
-/// typed map is known exactly, however large it is, and a small shift across it still counts.
+/// The shift of a map that is rounded is known only up to the rounding noise of its own size. That of an
+/// exact map is known exactly, however large it is, and a small shift across it still counts.
 bool laengs(const Abbildung& abb, const GenauerPunkt& t, const GenauerPunkt& r) {
     const Genau& gross = r.groesster();
     if (gross.vorzeichen() == 0) {
@@ -38,7 +22,7 @@ bool laengs(const Abbildung& abb, const GenauerPunkt& t, const GenauerPunkt& r) 
     }
     const TPunkt2 tw = t.wert();
     const TPunkt2 rw = r.wert();
-    return (abb.berechnet && ist_rauschen(kreuz(tw, rw), laenge(tw) * laenge(rw))) ||
+    return (abb.ist_gerundet() && ist_rauschen(kreuz(tw, rw), laenge(tw) * laenge(rw))) ||
            kreuz(t, {r.x / gross, r.y / gross}).neben(1).ist_eingabe_null();
 }
 
@@ -47,7 +31,7 @@ struct MinusEinheit {
     Genau a, c, b, d;
 
     explicit MinusEinheit(const Abbildung& abb)
-        : a(Genau(abb.a1.wert()) - 1), c(abb.a2.wert()), b(abb.b1.wert()), d(Genau(abb.b2.wert()) - 1) {}
+        : a(abb.exakt().a1 - 1), c(abb.exakt().a2), b(abb.exakt().b1), d(abb.exakt().b2 - 1) {}
 
     Genau determinante() const { return a * d - b * c; }
     GenauerPunkt spalte1() const { return {a, c}; }
@@ -59,17 +43,16 @@ bool groesser(const GenauerPunkt& p, const GenauerPunkt& q) {
 }
 
 /// The one point that (M - E)·x = -t leaves, without rounding what cancels. None where M - E is singular
-/// after all: only a computed map can get here, where rounding noise that was taken for 0 hid an eigenvalue
+/// after all: only a rounded map can get here, where rounding noise that was taken for 0 hid an eigenvalue
 /// 1 of its digits.
-std::optional<TPunkt2> fixpunkt(const Abbildung& abb) {
+std::optional<GenauerPunkt> fixpunkt(const Abbildung& abb) {
     const MinusEinheit m_e(abb);
-    const Genau t1 = abb.t1.wert();
-    const Genau t2 = abb.t2.wert();
+    const auto& [t1, t2] = abb.genaue_t();
     const Genau det = m_e.determinante();
     if (det.vorzeichen() == 0) {
         return std::nullopt;
     }
-    return TPunkt2{((m_e.b * t2 - m_e.d * t1) / det).wert(), ((m_e.c * t1 - m_e.a * t2) / det).wert()};
+    return GenauerPunkt{(m_e.b * t2 - m_e.d * t1) / det, (m_e.c * t1 - m_e.a * t2) / det};
 }
 
 /// The decided map and its fixed points.
@@ -95,37 +78,38 @@ Entschieden entscheide(const Abbildung& abb, const Eigenwerte& e) {
     }
     const MinusEinheit m_e(m);
     const GenauerPunkt spalte = groesser(m_e.spalte2(), m_e.spalte1()) ? m_e.spalte2() : m_e.spalte1();
-    const GenauerPunkt t(m.t());
+    const GenauerPunkt t = m.genaue_t();
     if (!laengs(m, t, spalte)) {
         return {m, {Fixmenge::leer}};
     }
     if (kreuz(t, spalte).vorzeichen() != 0) {
-        const TPunkt2 r = spalte.wert();
-        const TPunkt2 langs = s_produkt(m.t(), r) / s_produkt(r, r) * r;
-        m.t1 = langs.x;
-        m.t2 = langs.y;
+        const Genau anteil = (t.x * spalte.x + t.y * spalte.y) / (spalte.x * spalte.x + spalte.y * spalte.y);
+        m = m.mit_verschiebung({anteil * spalte.x, anteil * spalte.y});
     }
     const GenauerPunkt zeile1{m_e.a, m_e.b};
     const GenauerPunkt zeile2{m_e.c, m_e.d};
     const bool erste = !groesser(zeile2, zeile1);
     const GenauerPunkt& n = erste ? zeile1 : zeile2;
-    const Genau rechts = -Genau(erste ? m.t1.wert() : m.t2.wert());
-    const TPunkt2 f =
-        n.y.vorzeichen() == 0 ? TPunkt2{(rechts / n.x).wert(), 0} : TPunkt2{0, (rechts / n.y).wert()};
+    const Genau rechts = -(erste ? m.exakt().t1 : m.exakt().t2);
+    const GenauerPunkt f =
+        n.y.vorzeichen() == 0 ? GenauerPunkt{rechts / n.x, 0} : GenauerPunkt{0, rechts / n.y};
     return {m, {Fixmenge::gerade, f}};
 }
 
 /// The shift in the axes `v1` and `v2`, for a map that keeps no point, as the normal form shows it. Its part
 /// across `richtung()` is what leaves no point in place, as decided. The part along it could be undone by
 /// moving the origin, and is 0 where typed numbers cannot tell it from 0 beside the other.
-TTrans in_achsen(TTrans t, const Eigenwerte& e) {
-    const GenauerPunkt g(t);
-    const GenauerPunkt v1(e.v1);
-    const GenauerPunkt v2(e.v2);
+TTrans in_achsen(const GenauerPunkt& g, const Eigenwerte& e) {
+    const GenauerPunkt& v1 = e.genau_v1;
+    const GenauerPunkt& v2 = e.genau_v2;
     const Genau det = kreuz(v1, v2);
+    if (det.vorzeichen() == 0) {
+        // Axes are never one direction, but should they be, the shift is shown as it is.
+        return g.wert();
+    }
     Genau x = kreuz(g, v2) / det;
     Genau y = kreuz(v1, g) / det;
-    const bool laengs_v1 = e.richtung() == e.v1;
+    const bool laengs_v1 = e.k2 == 1;
     Genau& laengs = laengs_v1 ? x : y;
     const Genau& quer = laengs_v1 ? y : x;
     if (laengs.neben(std::abs(quer.wert())).ist_eingabe_null()) {
@@ -162,35 +146,34 @@ AbbName mit_eigenwert_eins(const Eigenwerte& e, bool schub) {
 
 /// The points X with det((M - E)·X + t, v) = 0: the line along `v` that the map takes to itself. It passes
 /// through the origin where the shift runs along it.
-TGeradeXyd fixgerade_ohne_fixpunkt(const Abbildung& abb, TPunkt2 v) {
+TGeradeXyd fixgerade_ohne_fixpunkt(const Abbildung& abb, const GenauerPunkt& v) {
     const MinusEinheit m_e(abb);
-    const GenauerPunkt r(v.y == 0 ? -v : v);
-    const GenauerPunkt t(abb.t());
+    const GenauerPunkt r = v.y.vorzeichen() == 0 ? GenauerPunkt{-v.x, -v.y} : v;
+    const GenauerPunkt t = abb.genaue_t();
     return {kreuz(m_e.spalte1(), r).wert(), kreuz(m_e.spalte2(), r).wert(),
             laengs(abb, t, r) ? 0 : (-kreuz(t, r)).wert()};
 }
 
-/// `k` is the eigenvalue of `v`, and `anderer` the other one.
-std::optional<TGeradeXyd> fixgerade(const Klassifikation& kl, const Abbildung& abb, TPunkt2 v, double k,
-                                    double anderer) {
-    if (kl.fixmenge == Fixmenge::punkt ? k == 0 : k != 1) {
+/// The line along `v` that the map takes to itself, through the fixed point `f` where there is one. `k` is
+/// the eigenvalue of `v`, and `anderer` the other one. Exact, since a far fixed point moves the line by
+/// what a rounded direction would leave.
+std::optional<TGeradeXyd> fixgerade(const Fixpunkte& fix, const Abbildung& abb, const GenauerPunkt& v,
+                                    double k, double anderer) {
+    if (fix.menge == Fixmenge::punkt ? k == 0 : k != 1) {
         return std::nullopt;
     }
-    if (kl.fixmenge != Fixmenge::leer) {
-        return gerade_durch(kl.f, v);
+    if (fix.menge != Fixmenge::leer) {
+        return TGeradeXyd{v.y.wert(), (-v.x).wert(), kreuz(fix.f, v).wert()};
     }
     // A shear with a shift moves every line along its axis sideways.
     return anderer == 1 ? std::nullopt : std::optional(fixgerade_ohne_fixpunkt(abb, v));
 }
 
-Term diskriminante(const Abbildung& abb) {
-    const Term h = (abb.a1 - abb.b2) / 2;
-    return h * h + abb.a2 * abb.b1;
-}
-
-/// The complex eigenvalue α + i·β with β > 0.
+/// The complex eigenvalue α + i·β with β > 0, of a map whose discriminant was decided to be negative.
 TPunkt2 komplexer_eigenwert(const Abbildung& abb) {
-    return {(abb.a1 + abb.b2).wert() / 2, wurzel(-diskriminante(abb)).wert()};
+    const GenaueAbbildung& g = abb.exakt();
+    const Genau h = (g.a1 - g.b2) / 2;
+    return {((g.a1 + g.b2) / 2).wert(), std::sqrt(std::max(0.0, -(h * h + g.a2 * g.b1).wert()))};
 }
 
 /// The stretch factor is the root of the determinant, and so exactly 1 for a rotation.
@@ -207,27 +190,31 @@ Drehdaten streckfakt_drehwinkel(const Abbildung& abb, const Eigenwerte& e) {
 Klassifikation klassifiziere(const Abbildung& abb) {
     const auto [e, linear] = entscheide_eigenwerte(abb);
     const auto [m, fix] = entscheide(linear, e);
-    Klassifikation k{e, std::nullopt, fix.menge, fix.f};
+    Klassifikation k{e, std::nullopt, fix.menge, fix.f.wert()};
     if (abb.regulaer()) {
         k.name = fix.menge == Fixmenge::punkt ? mit_einem_fixpunkt(k)
                                               : mit_eigenwert_eins(k, fix.menge == Fixmenge::leer);
     }
     // A translation has its own axes: t and its normal.
     if (k.fall == Eigenfall::jede_richtung && fix.menge == Fixmenge::leer) {
-        k.v1 = m.t();
-        k.v2 = bestimme_v2(k.v1);
+        const GenauerPunkt t = m.genaue_t();
+        k.setze_achsen(t, bestimme_v2(t));
     }
     if (fix.menge == Fixmenge::leer) {
-        k.schub = in_achsen(m.t(), k);
+        k.schub = in_achsen(m.genaue_t(), k);
     }
     switch (k.fall) {
-        case Eigenfall::zwei_werte: k.fixgerade2 = fixgerade(k, m, k.v2, k.k2, k.k1); [[fallthrough]];
-        case Eigenfall::eine_richtung: k.fixgerade1 = fixgerade(k, m, k.v1, k.k1, k.k2); break;
-        case Eigenfall::kein_wert:
+        case Eigenfall::zwei_werte: k.fixgerade2 = fixgerade(fix, m, k.genau_v2, k.k2, k.k1); [[fallthrough]];
+        case Eigenfall::eine_richtung: k.fixgerade1 = fixgerade(fix, m, k.genau_v1, k.k1, k.k2); break;
+        case Eigenfall::kein_wert: {
             k.drehung = streckfakt_drehwinkel(m, k);
-            // M·v1 = α·v1 + β·v2
-            k.v2 = TPunkt2{(m.a1 - m.b2).wert() / 2, m.a2.wert()} / komplexer_eigenwert(m).y;
+            // M·v1 = α·v1 + β·v2. A discriminant too small for a double leaves β 0, and the axes at right
+            // angles.
+            const double beta = komplexer_eigenwert(m).y;
+            k.setze_achsen(k.genau_v1, beta > 0 ? TPunkt2{(m.a1() - m.b2()).wert() / 2, m.a2().wert()} / beta
+                                                : bestimme_v2(k.v1));
             break;
+        }
         case Eigenfall::jede_richtung: break;
     }
     return k;

@@ -4,14 +4,10 @@ namespace lumarith::affin {
 namespace {
 
 void aendere_abbildung(AffZustand& aff, std::size_t stelle, int delta) {
-    constexpr std::array koeffizienten{&Abbildung::a1, &Abbildung::a2, &Abbildung::b1,
-                                       &Abbildung::b2, &Abbildung::t1, &Abbildung::t2};
     if (aff.aff_nr == 0 || aff.aff_nr == abgeleitete_abb) {
         return;
     }
-    Abbildung abb = aff.abbildung(aff.aff_nr);
-    Term& koeffizient = abb.*koeffizienten[stelle];
-    koeffizient = koeffizient + delta;
+    const Abbildung abb = aff.abbildung(aff.aff_nr).mit_zuwachs(stelle, delta);
     aff.setze_abbildung(aff.aff_nr, abb);
     const TMatrix m = abb.m();
     aff.texte.gln[static_cast<std::size_t>(aff.aff_nr - 1)] = {als_text({m.a1, m.a2}), als_text({m.b1, m.b2}),

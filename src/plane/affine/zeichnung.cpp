@@ -21,7 +21,7 @@ void zeichne_def_punkte(Plot& plot, const Vorgabe& vorgabe) {
     constexpr JeDefPunkt<Farbe> farben{{urbildfarbe, bildfarbe, urbildfarbe, bildfarbe, urbildfarbe,
                                         bildfarbe, Farbe::gerade1, Farbe::gerade1}};
     for (const DefPunkt p : vorgabe.punkte()) {
-        plot.punkt(vorgabe.pt[p], beschriftung(p), farben[p]);
+        plot.punkt(vorgabe.pt[p].wert(), beschriftung(p), farben[p]);
     }
 }
 

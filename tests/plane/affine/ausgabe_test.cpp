@@ -518,8 +518,8 @@ TEST(AffinAusgabe, WhatTypedNumbersDecideIsShownAlikeEverywhere) {
         const std::string seite = ergebnisse(mit_allem(abb)).str();
         // Nothing needs ten decimals where none was typed with more than eight.
         const auto wert = [](const Term& w) { return w.wert(); };
-        const std::array werte{wert(abb.a1), wert(abb.a2), wert(abb.b1),
-                               wert(abb.b2), wert(abb.t1), wert(abb.t2)};
+        const std::array werte{wert(abb.a1()), wert(abb.a2()), wert(abb.b1()),
+                               wert(abb.b2()), wert(abb.t1()), wert(abb.t2())};
         if (std::ranges::all_of(werte, [](double w) { return gerundet(w, 8) == w; })) {
             EXPECT_THAT(seite, Not(testing::ContainsRegex("[0-9][.][0-9]{10}")));
         }
@@ -589,12 +589,12 @@ AffZustand durch_punkte(const std::array<TPunkt2, 6>& paare, TPunkt2 p = {}) {
     return aff;
 }
 
-// A map that the program computes has its shift only up to rounding noise. x' = -x + 2y - 1e8,
+// A map that the program makes from typed numbers is what they give exactly. x' = -x + 2y - 1e8,
 // y' = -2x + 3y - 1e8 keeps the line x - y = -50000000, given by three points and their images, as their
 // mirror images keep x - y = 50000000, and so does its inverse. The typed shear x' = 0.79x - 0.09y - 3e8,
 // y' = 0.49x + 1.21y + 7e8 keeps 7x + 3y = -1e10, and so does its square. A point on a line of fixed points
 // stays where it is.
-TEST(AffinAusgabe, AComputedMapKeepsWhatOnlyRoundingNoiseMovesOffIt) {
+TEST(AffinAusgabe, AMapMadeFromTypedNumbersKeepsTheLineThatTheyGive) {
     const std::array<TPunkt2, 6> paare{{{-2999944, 6999954},
                                         {-83000148, -73000250},
                                         {-7000047, -2999978},
@@ -613,14 +613,14 @@ TEST(AffinAusgabe, AComputedMapKeepsWhatOnlyRoundingNoiseMovesOffIt) {
         std::vector<std::string> fenster, datei;
     } faelle[] = {
         {durch_punkte(paare),
-         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = -50000000.\n"},
-         {"Es existiert eine Fixpunktgerade:", "S c h e r u n g:\n1x - 1y = -50000000.\n"}},
+         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = -50000000\n"},
+         {"Es existiert eine Fixpunktgerade:", "S c h e r u n g:\n1x - 1y = -50000000\n"}},
         {durch_punkte(gespiegelt),
-         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = 50000000.\n"},
-         {"Es existiert eine Fixpunktgerade:", "S c h e r u n g:\n1x - 1y = 50000000.\n"}},
+         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = 50000000\n"},
+         {"Es existiert eine Fixpunktgerade:", "S c h e r u n g:\n1x - 1y = 50000000\n"}},
         {zurueck,
-         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = -50000000.\n"},
-         {"S c h e r u n g:\n1x - 1y = -50000000.\n"}},
+         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x - 1y = -50000000\n"},
+         {"S c h e r u n g:\n1x - 1y = -50000000\n"}},
         {quadrat,
          {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: -2.333x - 1y = 3333333333.333\n"},
          {"S c h e r u n g:\n-2.333x - 1y = 3333333333.333\n"}},

@@ -40,6 +40,12 @@ void expect_stimmig(const Abbildung& abb, const Klassifikation& k) {
     }
 }
 
+/// The image of a point, exactly, as typed numbers give it.
+GenauerPunkt bild(const Abbildung& abb, const GenauerPunkt& p) {
+    const GenaueAbbildung& g = abb.exakt();
+    return {g.a1 * p.x + g.b1 * p.y + g.t1, g.a2 * p.x + g.b2 * p.y + g.t2};
+}
+
 class Zufall {
 public:
     /// From -10 to 10, with one decimal.
@@ -65,7 +71,9 @@ TEST(Klassifikation, APresetKeepsItsNameInAnyBasisAndHoweverItIsGiven) {
         for (int i = 0; i < 300 && !HasFailure(); ++i) {
             const Abbildung basis = i == 0 ? verschiebung({}) : zufall.basis();
             const Abbildung verkettet = verkette(verkette(basis, vorlage), invertiere_abb(basis).value());
-            const auto paar = [&](TPunkt2 p) { return Punktpaar{basis(p), basis(vorlage(p))}; };
+            const auto paar = [&](TPunkt2 p) {
+                return Punktpaar{bild(basis, p), bild(basis, bild(vorlage, p))};
+            };
             const Abbildung aus_punkten =
                 berechne_aff_gln_p3(paar({1, 2}), paar({-3, 1}), paar({2, -2})).value();
             for (const Abbildung& abb : {verkettet, aus_punkten, invertiere_abb(aus_punkten).value()}) {
@@ -104,8 +112,11 @@ TEST(Klassifikation, AnAxisAndAPairOfPointsGiveWhatExactArithmeticGives) {
 
         const Punktpaar paar{p / 10, bild / 10};
         const TPunkt2 f2 = (f + achse) / 10;
-        for (const auto& abb : {berechne_aff_gln_p3(paar, {f / 10, f / 10}, {f2, f2}),
-                                berechne_aff_gln_pg(paar, gerade_durch(f / 10, achse / 10))}) {
+        const GenauerPunkt punkt_der_achse = f / 10;
+        const GenauerPunkt richtung = achse / 10;
+        const GenaueGerade g{richtung.y, -richtung.x, kreuz(punkt_der_achse, richtung)};
+        for (const auto& abb :
+             {berechne_aff_gln_p3(paar, {f / 10, f / 10}, {f2, f2}), berechne_aff_gln_pg(paar, g)}) {
             ASSERT_EQ(abb.has_value(), vorher != 0) << i;
             if (abb) {
                 EXPECT_EQ(klassifiziere(*abb).name, soll) << i;
@@ -190,8 +201,8 @@ TEST(Klassifikation, TheFixedSetIsWhereTheTypedNumbersPutIt) {
     };
     for (const auto& [abb, menge, p] : faelle) {
         SCOPED_TRACE(testing::Message()
-                     << abb.a1.wert() << " " << abb.a2.wert() << " " << abb.b1.wert() << " " << abb.b2.wert()
-                     << " " << abb.t1.wert() << " " << abb.t2.wert());
+                     << abb.a1().wert() << " " << abb.a2().wert() << " " << abb.b1().wert() << " "
+                     << abb.b2().wert() << " " << abb.t1().wert() << " " << abb.t2().wert());
         const Klassifikation k = klassifiziere(abb);
         EXPECT_EQ(k.fixmenge, menge);
         if (k.fixmenge == Fixmenge::gerade) {
