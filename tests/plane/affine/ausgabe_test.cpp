@@ -1,13 +1,17 @@
 #include "plane/affine/ausgabe.h"
 
 #include <algorithm>
+#include <deque>
 #include <numbers>
 #include <random>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "core/charset.h"
 #include "core/zahltext.h"
+#include "plane/affine/eingabe.h"
+#include "plane/affine/hilfsmittel.h"
 #include "plane/affine/klick.h"
 #include "plane/affine/zeichnung.h"
 
@@ -587,6 +591,196 @@ AffZustand durch_punkte(const std::array<TPunkt2, 6>& paare, TPunkt2 p = {}) {
     aff.punkt = p;
     aff.punkt_abbilden = true;
     return aff;
+}
+
+/// Types the words of `texte` into the fields of a dialog in the order in which it describes them, and a
+/// number for each box of radio buttons, and confirms. A dialog that asks again, after a refusal or in a
+/// calculator, is cancelled, and what it shows by then is kept.
+class Tippen : public Dialogs {
+public:
+    explicit Tippen(const std::string& texte) {
+        std::istringstream woerter(texte);
+        for (std::string wort; woerter >> wort;) {
+            texte_.push_back(wort);
+        }
+    }
+
+    bool run(const Form& form) override {
+        ausgaben.clear();
+        for (const Form::Element& zeile : form.lines) {
+            fuelle(zeile);
+        }
+        return gefragt_++ == 0;
+    }
+    void error(const Message& message) override { meldungen += message.text + "\n"; }
+
+    std::string meldungen;
+    /// The results that the last dialog shows.
+    std::string ausgaben;
+
+private:
+    void fuelle(const Form::Element& element) {
+        using enum Form::Element::Kind;
+        if (element.kind == output) {
+            ausgaben += element.text + "\n";
+        } else if (!texte_.empty() && element.kind == field) {
+            *element.value = texte_.front();
+            texte_.pop_front();
+        } else if (!texte_.empty() && element.kind == radios) {
+            *element.chosen = std::stoi(texte_.front());
+            texte_.pop_front();
+        }
+        for (const Form::Element& teil : element.parts) {
+            fuelle(teil);
+        }
+    }
+
+    std::deque<std::string> texte_;
+    int gefragt_ = 0;
+};
+
+void abbildung_1(AffZustand& aff, Dialogs& dialogs) {
+    eingabe_abb(aff, dialogs, 1);
+}
+void abbildung_2(AffZustand& aff, Dialogs& dialogs) {
+    eingabe_abb(aff, dialogs, 2);
+}
+
+/// A command of the menu and what is typed into its dialog.
+struct Schritt {
+    void (*befehl)(AffZustand&, Dialogs&);
+    std::string texte;
+};
+
+/// The state after the steps, with all else shown, and what their dialogs said.
+struct Nach {
+    AffZustand aff;
+    std::string meldungen;
+    std::string ausgaben;
+};
+
+Nach nach(const std::vector<Schritt>& schritte) {
+    Nach n;
+    zeige_alles(n.aff);
+    for (const auto& [befehl, texte] : schritte) {
+        Tippen tippen(texte);
+        befehl(n.aff, tippen);
+        n.meldungen += tippen.meldungen;
+        n.ausgaben += tippen.ausgaben;
+    }
+    return n;
+}
+
+// Whichever menu makes a map from typed numbers, by its equation, from points, as an inverse or as a
+// composition, it is the map that those numbers give exactly, and a typed fraction is what it is. Large
+// entries that cancel leave what they give, and the program does not end, where a division by 0 in the axes
+// of the normal form ended it.
+TEST(AffinAusgabe, EveryMenuMakesTheMapThatTheTypedNumbersGiveExactly) {
+    const struct {
+        std::vector<Schritt> schritte;
+        std::vector<std::string> fenster, datei;
+    } faelle[] = {
+        // The inverse of a shear with a stretch by 2 and det 4.
+        {{{abbildung_1, "1000001 -999999 999999 -999997 2 -1"}, {inverse, "1"}},
+         {"Geg: SCHERSTRECKUNG:", "|-249999.25 -249999.75|", "F(999997/-999998)", "Eigenwert: k = 0.5\n",
+          "-1x - 1y = 1\n"},
+         {"S c h e r s t r e c k u n g\n-1x - 1y = 1\n"}},
+        {{{abbildung_1, "1000002 -1000000 1000000 -999998 1e9 0"}, {inverse, "1"}},
+         {"Geg: SCHERSTRECKUNG:", "Eigenwert: k = 0.5\n"},
+         {"S c h e r s t r e c k u n g"}},
+        // A shear along 1000000x - 2y = 1, with det 1.
+        {{{eingabe_aff_pg, "0 -1 2 999999 1000000 -2 1"}},
+         {"Geg: SCHERUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 500000x - 1y = 0.5\n"},
+         {"S c h e r u n g:\n500000x - 1y = 0.5\n"}},
+        {{{eingabe_aff_pg, "0 1 -1000000 1000001 1 1 0"}},
+         {"Geg: SCHERUNG:", "Fixgerade: -1x - 1y = 0\n"},
+         {"S c h e r u n g:\n-1x - 1y = 0\n"}},
+        // x' = 1.49999999998x + 0.1y + 0.00000002: it keeps a line, and is regular.
+        {{{eingabe_aff_p3, "1000 100000000 10001500 100000000 2 -9 2.10000002 -9 2 -4 2.60000002 -4"}},
+         {"Geg: PARALLELSTRECKUNG:", "Es ex. eine Fixpunktgerade:", "k1=1.5\n"},
+         {"P a r a l l e l s t r e c k u n g:"}},
+        // It keeps the line through (0/-3) and (2/0), and stretches by -1.5.
+        {{{eingabe_aff_pf, "6 6.00000001 1e-8 -3 0 -3 2 0"}},
+         {"Geg: PARALLELSTRECKUNG:", "k2=-1.5\n", "Fixgerade: 1.5x - 1y = 3\n"},
+         {"P a r a l l e l s t r e c k u n g:\n1.5x - 1y = 3\n"}},
+        // The shift of x' = 2x + 1e9/3, y' = 3x + y + 1e9 lies along the column (1, 3) of M - E exactly.
+        {{{abbildung_1, "2 3 0 1 1e9/3 1e9"}},
+         {"Geg: PARALLELSTRECKUNG:", "Es ex. eine Fixpunktgerade:", "Fixgerade: 1x = -333333333.333\n"},
+         {"P a r a l l e l s t r e c k u n g:\n1x = -333333333.333\n"}},
+        // det -1 and the eigenvalues 1 and -1, with a shift that no point undoes.
+        {{{abbildung_1, "-1000000 1000001 -999999 1000000 2 -1"}},
+         {"Geg: SCHUBSPIEGELUNG:", "Es ex. kein Fixpunkt !", "Zwei EWe: k1=1\n          k2=-1\n",
+          "BildFl:A`=1\n"},
+         {"A f f i n e   S c h u b s p i e g e l u n g:"}},
+        // Inverses of shears with a stretch by 7 and by 3, and det 49 and 9.
+        {{{abbildung_1, "1000000007 -1e9 1000000000 -999999993 2 -1"}, {inverse, "1"}},
+         {"Geg: SCHERSTRECKUNG:", "Eigenwert: k = 0.143\n"},
+         {"S c h e r s t r e c k u n g"}},
+        {{{abbildung_1, "100000003 1e8 -1e8 -99999997 0 0"}, {inverse, "1"}},
+         {"Geg: SCHERSTRECKUNG:", "Eigenwert: k = 0.333\n", "Neue Koordinatenachsen:\n  | 1|\nx=\n  | 1|\n"},
+         {"S c h e r s t r e c k u n g"}},
+        // The line through the far fixed point (-5e14/5e14) has the constant 500000.00025.
+        {{{abbildung_1, "1000000001 1000000000 1000000000 999999999 0 1e15"}},
+         {"Geg: EULER-AFFINITÄT !", "-1.x - 1y = 500000.\n"},
+         {"-1.x - 1y = 500000.\n"}},
+        // Exact images under x' = -x + 0.3y + 50000000, y' = y, which keeps 6.667x - y = 166666666.667, as
+        // that map typed does.
+        {{{eingabe_aff_p3, "0 10 50000003 10 2 -9 49999995.3 -9 2 -10 49999995 -10"}},
+         {"Geg: SCHRÄGSPIEGELUNG:", "Zwei EWe: k1=1\n          k2=-1\n",
+          "Fixgerade: 6.667x - 1y = 166666666.667\n"},
+         {"S c h r ä g s p i e g e l u n g:\n6.667x - 1y = 166666666.667\n"}},
+        {{{abbildung_1, "-1 0 0.3 1 50000000 0"}},
+         {"Geg: SCHRÄGSPIEGELUNG:", "Fixgerade: 6.667x - 1y = 166666666.667\n"},
+         {"S c h r ä g s p i e g e l u n g:\n6.667x - 1y = 166666666.667\n"}},
+        // The line of fixed points that was given is the one shown.
+        {{{eingabe_aff_pg, "1 3 0.1 -2 0.5 0.1 -50000000"}},
+         {"Es ex. eine Fixpunktgerade:", "Fixgerade: -5x - 1y = 500000000\n"},
+         {"-5x - 1y = 500000000\n"}},
+        {{{eingabe_aff_pf, "0.25 -1 3 3 -999999 -50000000 -999999 99999999"}},
+         {"Es ex. eine Fixpunktgerade:", "Fixgerade: 1x = -999999\n"},
+         {"1x = -999999\n"}},
+        {{{eingabe_aff_pg, "10 100000 32 100100000 1 0 1000000000"}},
+         {"Geg: PARALLELSTRECKUNG:", "Fixgerade: 1x = 1000000000\n"},
+         {"P a r a l l e l s t r e c k u n g:\n1x = 1000000000\n"}},
+        {{{eingabe_aff_p3,
+           "0 100000000 -75000000 -125000000 -999999 29999998 -5999997 15000004 2 -1 25000003 75000002"}},
+         {"Geg: PARALLELSTRECKUNG:", "Fixgerade:  -1y = -25000000\n"},
+         {"P a r a l l e l s t r e c k u n g:\n -1y = -25000000\n"}},
+        {{{abbildung_1, "3 2 0 1 2000000000 2000000000"}, {inverse, "1"}},
+         {"Geg: PARALLELSTRECKUNG:", "Fixgerade: 1x = -1000000000\n"},
+         {"P a r a l l e l s t r e c k u n g:\n1x = -1000000000\n"}},
+        // Two regular maps, with det -1 and det -9000009: their composition is regular.
+        {{{abbildung_2, "999999 1000000 1000001 1000001 2 -0.3"},
+          {abbildung_1, "123456792 -123456789 -123456789 123456786 0.00000002 -4"},
+          {verkettung, "12"}},
+         {"Geg: EULER-AFFINITÄT !"},
+         {"E u l e r  -  A f f i n i t ä t !"}},
+        // The eigenvalue 1 exactly and -0.99999999, taken for -1: the shift lies along the direction of -1.
+        {{{abbildung_1, "0.00000001 0.99999999 1 0 1e12 -1e12"}},
+         {"Geg: SCHRÄGSPIEGELUNG:", "Es ex. eine Fixpunktgerade:"},
+         {"S c h r ä g s p i e g e l u n g:"}},
+    };
+    for (const auto& [schritte, fenster, datei] : faelle) {
+        SCOPED_TRACE(schritte.front().texte);
+        const Nach n = nach(schritte);
+        EXPECT_EQ(n.meldungen, "");
+        expect_texte(n.aff, fenster, datei);
+        EXPECT_THAT(ergebnisse(n.aff).str(), Not(HasSubstr(std::string(keine_zahl))));
+        EXPECT_THAT(save_aff_daten(n.aff).str(), Not(HasSubstr(std::string(keine_zahl))));
+    }
+}
+
+// 1/9·9e12 - 1e12·1 is 0 exactly, and 123456789² - 123456788·123456790 is 1.
+TEST(AffinAusgabe, ATypedFractionIsWhatItIsInTheMapAndInTheCalculators) {
+    EXPECT_EQ(nach({{abbildung_1, "1/9 1e12 1 9e12 0 0"}}).meldungen,
+              "Die Eingabedaten ergeben keine reguläre aff. Abbildung !\n");
+    const Nach singulaer = nach({{eingabe_matrix_inverse, "1/9 1e12 1 9e12"}});
+    EXPECT_EQ(singulaer.meldungen, "Keine reguläre Matrix !\n");
+    EXPECT_EQ(singulaer.ausgaben, "?\n?\n?\n?\n0\n");
+    EXPECT_EQ(nach({{eingabe_matrix_inverse, "123456789 123456788 123456790 123456789"}}).ausgaben,
+              "123456789\n-123456788\n-123456790\n123456789\n1\n");
+    EXPECT_THAT(nach({{eingabe_charakter, "123456789 123456788 123456790 123456789"}}).ausgaben,
+                HasSubstr("k² -246913578 k  +1 = 0\n"));
 }
 
 // A map that the program makes from typed numbers is what they give exactly. x' = -x + 2y - 1e8,

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "core/zahltext.h"
+#include "plane/affine/aff_zustand.h"
 #include "plane/affine/ausgabe.h"
 #include "plane/affine/klassifikation.h"
 
@@ -371,6 +372,162 @@ TEST(Entscheidung, FarLinesAndInversesAreWhatExactFractionsGive) {
             expect_gezeigt(gerade[2], gerade[1] == "-" ? mpq_class(t / f) : mpq_class(-t / f));
         }
     }
+}
+
+/// A map in its normal form, y' = N·y + s, with what that makes it.
+struct Normalform {
+    mpq_class k1, k2;
+    bool scherung;
+    mpq_class s1, s2;
+    AbbName name;
+    Fixmenge fixmenge;
+};
+
+/// An exact number as a field reads it, where ten characters hold it.
+std::optional<std::string> feldtext(const mpq_class& q) {
+    std::string text =
+        q.get_den() == 1 ? q.get_num().get_str() : q.get_num().get_str() + "/" + q.get_den().get_str();
+    return text.size() <= feldlaenge ? std::optional(text) : std::nullopt;
+}
+
+Genau genau(const mpq_class& q) {
+    return Genau::gelesen(q.get_num().get_str()) / Genau::gelesen(q.get_den().get_str());
+}
+
+/// x' = a1·x + b1·y + t1, y' = a2·x + b2·y + t2, exactly.
+struct GenaueAbb {
+    mpq_class a1, a2, b1, b2, t1, t2;
+
+    std::array<mpq_class, 2> operator()(const mpq_class& x, const mpq_class& y) const {
+        return {a1 * x + b1 * y + t1, a2 * x + b2 * y + t2};
+    }
+};
+
+// Maps with large entries that cancel and fractions, made as B·N·B⁻¹ around a far point o from normal forms
+// whose eigenvalues and shifts are exact, so that what they are is known: typed, from three points, from a
+// point and two fixed points or a line of fixed points, as an inverse and as a composition. Each way gives
+// the name, the fixed set and the fixed point of the normal form.
+TEST(Entscheidung, EveryWayOfMakingAMapFromTypedNumbersGivesWhatTheyAre) {
+    using enum AbbName;
+    const mpq_class drittel(1, 3);
+    const std::vector<Normalform> formen{
+        {1, 2, false, 0, 1, parallelstreckung, Fixmenge::gerade},
+        {1, 2, false, 1, 0, schubparallelstreckung, Fixmenge::leer},
+        {1, drittel, false, 0, 5, parallelstreckung, Fixmenge::gerade},
+        {1, -1, false, 0, 3, schraegspiegelung, Fixmenge::gerade},
+        {1, -1, false, 2, 3, schubspiegelung, Fixmenge::leer},
+        {1, 1, true, 4, 0, scherung, Fixmenge::gerade},
+        {1, 1, true, 4, 1, schubscherung, Fixmenge::leer},
+        {1, 1, false, 1, 2, verschiebung, Fixmenge::leer},
+        {2, 3, false, 1, 1, euler, Fixmenge::punkt},
+        {3, -drittel, false, 1, 0, euler, Fixmenge::punkt},
+        {2, -2, false, 0, 1, streckspiegelung, Fixmenge::punkt},
+        {3, 3, false, 1, 1, zentr_streck, Fixmenge::punkt},
+        {-1, -1, false, 1, 1, punktspiegelung, Fixmenge::punkt},
+        {drittel, drittel, true, 1, 1, scherstreckung, Fixmenge::punkt},
+    };
+    std::mt19937 zufall(36);
+    const auto ganz = [&](int grenze) {
+        return mpq_class(std::uniform_int_distribution(-grenze, grenze)(zufall));
+    };
+    int typed = 0;
+    for (int i = 0; i < 600 && !HasFailure(); ++i) {
+        const Normalform& n = formen[i % formen.size()];
+        // B = [[1 + a·b, a], [b, 1]] has det 1, and with a up to 1000 entries that cancel. With a up to 30, a
+        // field holds most entries.
+        const int gross = i % 3 == 0 ? 1000 : 30;
+        const mpq_class a = ganz(gross), b = i % 2 == 0 ? mpq_class(1) : ganz(3);
+        const mpq_class p = 1 + a * b, q = a, r = b, t = 1;
+        const mpq_class o1 = ganz(gross * gross), o2 = ganz(gross * gross);
+        // In y = B⁻¹·(x - o), the map is y' = N·y + s.
+        const mpq_class n12 = n.scherung ? mpq_class(1) : mpq_class(0);
+        const auto m_mal = [&](const mpq_class& x, const mpq_class& y) {
+            const mpq_class y1 = t * x - q * y, y2 = -r * x + p * y;
+            const mpq_class z1 = n.k1 * y1 + n12 * y2, z2 = n.k2 * y2;
+            return std::array<mpq_class, 2>{p * z1 + q * z2, r * z1 + t * z2};
+        };
+        const auto [a1, a2] = m_mal(1, 0);
+        const auto [b1, b2] = m_mal(0, 1);
+        const auto [mo1, mo2] = m_mal(o1, o2);
+        const GenaueAbb m{a1, a2, b1, b2, o1 - mo1 + p * n.s1 + q * n.s2, o2 - mo2 + r * n.s1 + t * n.s2};
+        const std::string art = std::to_string(i) + " " + std::to_string(static_cast<int>(n.name));
+
+        // The fixed point, where there is one: o + B·(E - N)⁻¹·s.
+        const mpq_class d1 = 1 - n.k1, d2 = 1 - n.k2;
+        const mpq_class f2 = n.fixmenge == Fixmenge::punkt ? mpq_class(n.s2 / d2) : mpq_class(0);
+        const mpq_class f1 = n.fixmenge == Fixmenge::punkt ? mpq_class((n.s1 + n12 * f2) / d1) : mpq_class(0);
+        const auto pruefe = [&](const Abbildung& abb, AbbName name, Fixmenge menge, const std::string& wie) {
+            SCOPED_TRACE(art + " " + wie);
+            const Klassifikation k = klassifiziere(abb);
+            EXPECT_EQ(k.name, name);
+            EXPECT_EQ(k.fixmenge, menge);
+            if (menge == Fixmenge::punkt) {
+                const double x = mpq_class(o1 + p * f1 + q * f2).get_d(),
+                             y = mpq_class(o2 + r * f1 + t * f2).get_d();
+                EXPECT_NEAR(k.f.x, x, 1e-9 * (1 + std::abs(x)));
+                EXPECT_NEAR(k.f.y, y, 1e-9 * (1 + std::abs(y)));
+            }
+        };
+
+        // Typed, where a field holds every entry.
+        const std::array texte{feldtext(m.a1), feldtext(m.a2), feldtext(m.b1),
+                               feldtext(m.b2), feldtext(m.t1), feldtext(m.t2)};
+        Abbildung getippt(
+            GenaueAbbildung{genau(m.a1), genau(m.a2), genau(m.b1), genau(m.b2), genau(m.t1), genau(m.t2)});
+        if (std::ranges::all_of(texte, [](const auto& t) { return t.has_value(); })) {
+            TGln gln;
+            gln.a = {{*texte[0]}, {*texte[1]}};
+            gln.b = {{*texte[2]}, {*texte[3]}};
+            gln.t = {{*texte[4]}, {*texte[5]}};
+            getippt = gln.wert();
+            ++typed;
+        }
+        pruefe(getippt, n.name, n.fixmenge, "typed");
+
+        const auto punkt = [&](const mpq_class& x, const mpq_class& y) {
+            return GenauerPunkt{genau(x), genau(y)};
+        };
+        const auto paar = [&](const mpq_class& x, const mpq_class& y) {
+            const auto [bx, by] = m(x, y);
+            return Punktpaar{punkt(x, y), punkt(bx, by)};
+        };
+        pruefe(*berechne_aff_gln_p3(paar(ganz(9), ganz(9) + 20), paar(ganz(9) + 20, ganz(9)),
+                                    paar(ganz(9) - 20, ganz(9))),
+               n.name, n.fixmenge, "three pairs");
+
+        if (n.fixmenge == Fixmenge::gerade) {
+            // Two points of the line of fixed points: o + B·(c, s2/(1 - k2)), along the eigenvalue 1.
+            const mpq_class y2 = n.scherung ? mpq_class(0) : mpq_class(n.s2 / d2);
+            const auto fix = [&](const mpq_class& c) {
+                return punkt(o1 + p * c + q * y2, o2 + r * c + t * y2);
+            };
+            const Punktpaar weg = paar(ganz(9) + 30, ganz(9) - 30);
+            pruefe(*berechne_aff_gln_p3(weg, {fix(0), fix(0)}, {fix(1), fix(1)}), n.name, n.fixmenge,
+                   "fixed points");
+            const GenauerPunkt f = fix(0), g = fix(1);
+            const GenaueGerade linie{g.y - f.y, f.x - g.x, (g.y - f.y) * f.x + (f.x - g.x) * f.y};
+            if (const auto aus_gerade = berechne_aff_gln_pg(weg, linie)) {
+                pruefe(*aus_gerade, n.name, n.fixmenge, "line of fixed points");
+            }
+        }
+
+        // The inverse has the same kind and fixed set, and the composition with the inverse is the identity.
+        const Abbildung zurueck = *invertiere_abb(getippt);
+        pruefe(zurueck, n.name, n.fixmenge, "inverse");
+        pruefe(verkette(getippt, zurueck), identitaet, Fixmenge::ebene, "composition");
+        if (!n.scherung && n.k1 == n.k2) {
+            const bool eins = n.k1 * n.k1 == 1;
+            pruefe(verkette(getippt, getippt),
+                   n.k1 == 1 ? verschiebung
+                   : eins    ? identitaet
+                             : zentr_streck,
+                   n.k1 == 1 ? Fixmenge::leer
+                   : eins    ? Fixmenge::ebene
+                             : Fixmenge::punkt,
+                   "square");
+        }
+    }
+    EXPECT_GT(typed, 100);
 }
 
 }  // namespace
