@@ -723,6 +723,15 @@ TEST(AffinAusgabe, EveryMenuMakesTheMapThatTheTypedNumbersGiveExactly) {
         {{{abbildung_1, "1000000001 1000000000 1000000000 999999999 0 1e15"}},
          {"Geg: EULER-AFFINITÄT !", "-1.x - 1y = 500000.\n"},
          {"-1.x - 1y = 500000.\n"}},
+        // Through (-1e15/6, 1e15/6), a point that no double holds, the constant is 166666.66675.
+        {{{abbildung_1, "1000000001 1000000000 1000000000 999999999 0 1e15/3"}},
+         {"-1.x - 1y = 166666.667\n"},
+         {"-1.x - 1y = 166666.667\n"}},
+        // The eigenvalues 1 ± 0.00000002, whose directions (1, -3) and (1, 1) pass through
+        // (-82500000/162500000).
+        {{{abbildung_1, "0.99999999 -3e-08 -1e-08 1.00000001 0.8 -4.1"}},
+         {"Geg: EULER-AFFINITÄT !", "-3x - 1y = 85000000\n1x - 1y = -245000000\n"},
+         {"-3x - 1y = 85000000\n1x - 1y = -245000000\n"}},
         // Exact images under x' = -x + 0.3y + 50000000, y' = y, which keeps 6.667x - y = 166666666.667, as
         // that map typed does.
         {{{eingabe_aff_p3, "0 10 50000003 10 2 -9 49999995.3 -9 2 -10 49999995 -10"}},
@@ -917,6 +926,53 @@ TEST(AffinAusgabe, NoInputGivesAnUndefinedNumber) {
         aff.kreis = TKreis2{punkt(), wert()};
         EXPECT_THAT(ergebnisse(aff).str(), Not(HasSubstr(std::string(keine_zahl))));
         EXPECT_LT(zeichnung(aff, {}, 600).strokes().size(), 1000);
+    }
+}
+
+// Every menu that makes a map, with numbers that cancel, fractions, and the points, lines and maps that once
+// ended the program with a division by 0.
+TEST(AffinAusgabe, NoMenuThatMakesAMapEndsTheProgramOrGivesAnUndefinedNumber) {
+    std::vector<std::vector<Schritt>> eingaben{
+        {{abbildung_1, "1000001 -999999 999999 -999997 2 -1"}, {inverse, "1"}},
+        {{abbildung_1, "1000002 -1000000 1000000 -999998 1e9 0"}, {inverse, "1"}},
+        {{eingabe_aff_pg, "0 -1 2 999999 1000000 -2 1"}},
+        {{eingabe_aff_pg, "0 1 -1000000 1000001 1 1 0"}},
+        {{eingabe_aff_p3, "1000 100000000 10001500 100000000 2 -9 2.10000002 -9 2 -4 2.60000002 -4"}},
+        {{eingabe_aff_pf, "6 6.00000001 1e-8 -3 0 -3 2 0"}},
+    };
+    std::mt19937 zufall(36);
+    const std::array werte{"0",    "1",          "-1",         "2",         "1e-15",     "-1e15",   "1e15",
+                           "1/3",  "1e9/3",      "-2/7",       "1000000",   "-999999",   "1000001", "999999",
+                           "1e-8", "0.99999999", "1.00000001", "123456789", "123456788", "0.3",     "1e12"};
+    const auto texte = [&](int anzahl) {
+        std::string t;
+        for (int i = 0; i < anzahl; ++i) {
+            t += std::string(werte[zufall() % werte.size()]) + " ";
+        }
+        return t;
+    };
+    const std::array menues{abbildung_1, eingabe_aff_p3, eingabe_aff_pf, eingabe_aff_pg};
+    const std::array felder{6, 12, 8, 7};
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t menue = zufall() % menues.size();
+        std::vector<Schritt> schritte{{abbildung_2, texte(6)}, {menues[menue], texte(felder[menue])}};
+        if (i % 3 == 1) {
+            schritte.push_back({inverse, "1"});
+        } else if (i % 3 == 2) {
+            schritte.push_back({verkettung, i % 2 == 0 ? "12" : "21"});
+        }
+        eingaben.push_back(schritte);
+    }
+    for (const std::vector<Schritt>& schritte : eingaben) {
+        SCOPED_TRACE(schritte.back().texte);
+        Nach n = nach(schritte);
+        n.aff.optionen = {true, true, true, true, true, true, true, true};
+        EXPECT_THAT(ergebnisse(n.aff).str(), Not(HasSubstr(std::string(keine_zahl))));
+        EXPECT_THAT(save_aff_daten(n.aff).str(), Not(HasSubstr(std::string(keine_zahl))));
+        EXPECT_LT(zeichnung(n.aff, {}, 600).strokes().size(), 1000);
+        if (HasFailure()) {
+            break;
+        }
     }
 }
 
