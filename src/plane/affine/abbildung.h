@@ -46,8 +46,8 @@ using GenaueAbbildung = Eintraege<Genau>;
 
 /// An affine map of the plane. It knows its entries exactly wherever they follow from typed numbers by
 /// + - · and ÷: typed fractions, maps from points, inverses and compositions are what those numbers give.
-/// Its entries as doubles, of the size of the terms they were computed from, serve the picture, and judge
-/// what the map decides only where it is `gerundet`.
+/// Its entries as doubles serve the picture, and where it is `gerundet`, they carry the size of the terms
+/// they were computed from for the rule for noise.
 class Abbildung {
 public:
     /// The map that takes every point to the origin.

@@ -173,8 +173,9 @@ EigenEntscheidung eine_richtung(const Abbildung& abb, const Charakteristik& c, d
                         : dreieckig(abb) ? auf_der_diagonale(abb, {1, k, true}, {-1, k, true})
                                          : mit_eigenwerten(abb, c, Genau(2) * k, c.d.wert());
     const Genau h = genau(m, [](const auto& e) { return (e.a1 - e.b2) / 2; });
-    const GenaueAbbildung& g = m.exakt();
-    const GenauerPunkt v1 = normiert(b1_ist_groesser(m) ? GenauerPunkt{g.b1, -h} : GenauerPunkt{h, g.a2});
+    const GenauerPunkt v1 =
+        normiert(b1_ist_groesser(m) ? GenauerPunkt{genau(m, [](const auto& e) { return e.b1; }), -h}
+                                    : GenauerPunkt{h, genau(m, [](const auto& e) { return e.a2; })});
     return {mit_richtungen({Eigenfall::eine_richtung, k, k, {}, {}, k * k}, v1, bestimme_v2(v1)), m};
 }
 
