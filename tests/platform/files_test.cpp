@@ -1061,6 +1061,60 @@ int put_meanwhile(int folder, const char* name, unsigned flags) {
     return naming.renaming;
 }
 
+/// Whether the descriptor is that of the new file "verloren.txt", or of a draft.
+bool is_lost(int fd) {
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename() == "verloren.txt";
+}
+
+bool is_draft(int fd) {
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd))
+        .filename()
+        .string()
+        .starts_with(".lumarith-");
+}
+
+/// As another member of the group may, where the drafts are his to write.
+void cut_the_drafts_short() {
+    for (const QString& entry : entries()) {
+        if (entry.startsWith(".lumarith-")) {
+            truncate(entry.toStdString().c_str(), 0);
+        }
+    }
+}
+
+/// What befalls a new file that is made under its name and written then, before it is complete, and the
+/// content of what stands under its name after the save, if anything.
+struct Mishap {
+    std::string what;
+    int (*sync)(int fd);
+    int (*opened)(const char* name, int flags);
+    std::string reason;
+    std::optional<std::string> left;
+};
+
+const std::string disk_error = "Der Datenträger meldet einen Fehler.";
+const std::string written_meanwhile = "Ein anderes Programm schreibt sie gerade.";
+
+const std::vector<Mishap> mishaps{
+    {"the disk fails its sync", +[](int fd) { return is_lost(fd) ? EIO : 0; }, nullptr, disk_error,
+     std::nullopt},
+    {"the draft is cut short before its size is known",
+     +[](int fd) {
+         if (is_draft(fd)) {
+             cut_the_drafts_short();
+         }
+         return 0;
+     },
+     nullptr, written_meanwhile, std::nullopt},
+    {"the draft is cut short once the new file is made", nullptr,
+     +[](const char* name, int flags) {
+         if ((flags & O_CREAT) != 0 && std::string_view(name) == "verloren.txt") {
+             cut_the_drafts_short();
+         }
+         return 0;
+     },
+     written_meanwhile, std::nullopt}};
+
 TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
     // As the system makes a new file here.
     write("muster.txt", "");
@@ -1079,17 +1133,20 @@ TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
         replace_file("alt.txt", way.what);
         EXPECT_EQ(content("alt.txt"), way.what);
         if (way.linking != 0) {
-            // A new file that cannot be completed is not left behind.
-            const faults::Fault failing(
-                faults::fsync, +[](int fd) {
-                    const auto name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd));
-                    return name.filename() == "verloren.txt" ? EIO : 0;
-                });
-            EXPECT_THAT(
-                [] { create_file("verloren.txt", "neu"); },
-                testing::ThrowsMessage<FileError>(HasSubstr(
-                    "verloren.txt\nkann nicht geschrieben werden:\nDer Datenträger meldet einen Fehler.")))
-                << way.what;
+            // A new file that cannot be completed is not left behind, and says why.
+            for (const Mishap& mishap : mishaps) {
+                const faults::Fault syncing(faults::fsync, mishap.sync);
+                const faults::Fault opening(faults::opened, mishap.opened);
+                EXPECT_THAT([] { create_file("verloren.txt", "neu"); },
+                            testing::ThrowsMessage<FileError>(
+                                HasSubstr("verloren.txt\nkann nicht geschrieben werden:\n" + mishap.reason)))
+                    << way.what << ", " << mishap.what;
+                EXPECT_EQ(
+                    QFileInfo::exists("verloren.txt") ? std::optional(content("verloren.txt")) : std::nullopt,
+                    mishap.left)
+                    << way.what << ", " << mishap.what;
+                unlink("verloren.txt");
+            }
         }
 
         const faults::Fault put(faults::renameat2, &put_meanwhile);
