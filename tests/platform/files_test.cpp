@@ -745,6 +745,7 @@ const std::vector<Naming> namings{{"renamed", 0, 0},
                                   {"linked", EINVAL, 0},
                                   {"linked where such a rename is unknown", ENOSYS, 0},
                                   {"made anew where links are refused", EINVAL, EPERM},
+                                  {"made anew where links are not supported", EINVAL, EOPNOTSUPP},
                                   {"made anew where links are unknown", EINVAL, ENOSYS}};
 
 /// The way of naming that is in force.
@@ -1073,6 +1074,9 @@ bool is_draft(int fd) {
         .starts_with(".lumarith-");
 }
 
+/// How often "verloren.txt" has been synced.
+int syncs = 0;
+
 /// As another member of the group may, where the drafts are his to write.
 void cut_the_drafts_short() {
     for (const QString& entry : entries()) {
@@ -1098,6 +1102,20 @@ const std::string written_meanwhile = "Ein anderes Programm schreibt sie gerade.
 const std::vector<Mishap> mishaps{
     {"the disk fails its sync", +[](int fd) { return is_lost(fd) ? EIO : 0; }, nullptr, disk_error,
      std::nullopt},
+    {"the disk fails the sync of its rights", +[](int fd) { return is_lost(fd) && ++syncs == 2 ? EIO : 0; },
+     nullptr, disk_error, std::nullopt},
+    {"it is removed meanwhile, and the disk fails its sync",
+     +[](int fd) { return is_lost(fd) && unlink("verloren.txt") == 0 ? EIO : 0; }, nullptr, disk_error,
+     std::nullopt},
+    {"another program renames it away and puts a file of its own in its place, and the disk fails its sync",
+     +[](int fd) {
+         if (!is_lost(fd) || rename("verloren.txt", "weg.txt") != 0) {
+             return 0;
+         }
+         write("verloren.txt", "fremd");
+         return EIO;
+     },
+     nullptr, disk_error, "fremd"},
     {"the draft is cut short before its size is known",
      +[](int fd) {
          if (is_draft(fd)) {
@@ -1133,8 +1151,10 @@ TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
         replace_file("alt.txt", way.what);
         EXPECT_EQ(content("alt.txt"), way.what);
         if (way.linking != 0) {
-            // A new file that cannot be completed is not left behind, and says why.
+            // A new file that cannot be completed is not left behind, and says why, but what another program
+            // has put under its name is kept.
             for (const Mishap& mishap : mishaps) {
+                syncs = 0;
                 const faults::Fault syncing(faults::fsync, mishap.sync);
                 const faults::Fault opening(faults::opened, mishap.opened);
                 EXPECT_THAT([] { create_file("verloren.txt", "neu"); },
@@ -1146,6 +1166,7 @@ TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
                     mishap.left)
                     << way.what << ", " << mishap.what;
                 unlink("verloren.txt");
+                unlink("weg.txt");
             }
         }
 
