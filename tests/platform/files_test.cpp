@@ -408,39 +408,78 @@ TEST_F(FilesTest, AFileThatMayBeWrittenButNotReadIsAppendedToAndReplacedButNotCo
     EXPECT_EQ(entries("heft").size(), 3);
 }
 
-/// What a watcher of the folder saw of a hidden file of the program, at one moment.
+const std::string taken = "Ein anderes Programm hat den Namen inzwischen vergeben.";
+
+/// A way in which the system can give a new file its name without replacing anything: the errors with which
+/// it refuses a rename that replaces nothing, and a second name.
+struct Naming {
+    std::string what;
+    int renaming = 0;
+    int linking = 0;
+};
+
+const std::vector<Naming> namings{{"renamed", 0, 0},
+                                  {"linked", EINVAL, 0},
+                                  {"linked where such a rename is unknown", ENOSYS, 0},
+                                  {"made anew where links are refused", EINVAL, EPERM},
+                                  {"made anew where links are not supported", EINVAL, EOPNOTSUPP},
+                                  {"made anew where links are unknown", EINVAL, ENOSYS}};
+
+/// The way of naming that is in force.
+Naming naming;
+
+int rename_as_in_force(int /*folder*/, const char* /*name*/, unsigned flags) {
+    return (flags & RENAME_NOREPLACE) != 0 ? naming.renaming : 0;
+}
+
+/// While it lives, the system names a new file only in that way.
+class NamingInForce {
+public:
+    explicit NamingInForce(const Naming& way) { naming = way; }
+    NamingInForce(const NamingInForce&) = delete;
+    NamingInForce& operator=(const NamingInForce&) = delete;
+    ~NamingInForce() { naming = {}; }
+
+private:
+    faults::Fault<int(int, const char*, unsigned)> renaming_{faults::renameat2, &rename_as_in_force};
+    faults::Fault<int(int, const char*)> linking_{
+        faults::linkat, +[](int /*folder*/, const char* /*name*/) { return naming.linking; }};
+};
+
+/// What a watcher of the folder saw of a file, at one moment.
 struct Seen {
+    std::string name;
     mode_t mode;
     off_t size;
 };
 
-/// What a watcher of the folder sees of the program's hidden files, from their making until they go, while
-/// `work` runs.
-std::vector<Seen> watched_drafts(const std::function<void()>& work) {
+/// What a watcher of the folder sees of the program's hidden files, and of a new file of that name, from
+/// their making until they go, while `work` runs.
+std::vector<Seen> watched_files(const std::function<void()>& work, const std::string& made = {}) {
     const int watch = inotify_init1(IN_NONBLOCK);
     EXPECT_GE(inotify_add_watch(watch, ".", IN_CREATE), 0);
     std::atomic<bool> done = false;
     std::vector<Seen> seen;
     std::thread watcher([&] {
-        std::set<std::string> drafts;
+        std::set<std::string> files;
         alignas(inotify_event) char events[4096];
         while (!done) {
             const ssize_t size = read(watch, events, sizeof events);
             for (ssize_t at = 0; at < size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                if (std::string_view(event->name).starts_with(".lumarith-")) {
-                    drafts.insert(event->name);
+                if (std::string_view(event->name).starts_with(".lumarith-") || event->name == made) {
+                    files.insert(event->name);
                 }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
-            for (auto draft = drafts.begin(); draft != drafts.end();) {
+            for (auto file = files.begin(); file != files.end();) {
                 struct stat now {};
-                if (stat(draft->c_str(), &now) != 0) {
-                    draft = drafts.erase(draft);
+                if (stat(file->c_str(), &now) != 0) {
+                    file = files.erase(file);
                     continue;
                 }
-                seen.push_back({now.st_mode & 07777, now.st_size});
-                ++draft;
+                seen.push_back({*file, now.st_mode & 07777, now.st_size});
+                ++file;
             }
         }
     });
@@ -451,29 +490,45 @@ std::vector<Seen> watched_drafts(const std::function<void()>& work) {
     return seen;
 }
 
-TEST_F(FilesTest, NoDraftOrCopyCanBeOpenedByOthersBeforeItIsComplete) {
+TEST_F(FilesTest, NoDraftCopyOrNewFileCanBeOpenedByOthersBeforeItIsComplete) {
     // 0600 files, one of them with a second name, and one new, all of some size, so that their drafts and
-    // copies are seen by a watcher of the folder while they are written.
-    const std::string large(20 << 20, 'x');
+    // copies are seen by a watcher of the folder while they are written. Where the system can neither rename
+    // so nor link, the new file itself is seen while its content is copied, in more than one piece.
+    std::string large(20 << 20, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>('a' + i % 23);
+    }
     write("privat.txt", "alt");
     write("zwei.txt", "alt");
     ASSERT_EQ(chmod("privat.txt", 0600), 0);
     ASSERT_EQ(chmod("zwei.txt", 0600), 0);
     ASSERT_EQ(link("zwei.txt", "zweiter Name.txt"), 0);
-    for (const std::string name : {"privat.txt", "zwei.txt", "neu.txt"}) {
-        // Until the watcher has seen a draft or copy before it was complete, however busy the machine is.
+    std::vector<std::pair<std::string, Naming>> saves{{"privat.txt", {}}, {"zwei.txt", {}}, {"neu.txt", {}}};
+    for (const Naming& way : namings) {
+        if (way.linking != 0) {
+            saves.emplace_back("neu.txt", way);
+        }
+    }
+    for (const auto& [name, way] : saves) {
+        const NamingInForce in_force(way);
+        // The file that must be seen before it is complete.
+        const std::string watched = way.linking != 0 ? name : ".lumarith-";
+        // Until the watcher has seen it so, however busy the machine is.
         bool before_complete = false;
         for (int tries = 0; tries < 20 && !before_complete; ++tries) {
             if (name == "neu.txt") {
                 unlink("neu.txt");
             }
-            for (const Seen& seen : watched_drafts([&] { replace_file(qt(name), large); })) {
+            for (const Seen& seen :
+                 watched_files([&] { EXPECT_NO_THROW(replace_file(qt(name), large)); }, name)) {
                 const bool complete = seen.size == static_cast<off_t>(large.size());
-                EXPECT_TRUE(complete || (seen.mode & 077) == 0) << name << std::oct << " " << seen.mode;
-                before_complete = before_complete || !complete;
+                EXPECT_TRUE(complete || (seen.mode & 077) == 0)
+                    << seen.name << " " << way.what << std::oct << " " << seen.mode;
+                before_complete = before_complete || (!complete && seen.name.starts_with(watched));
             }
         }
-        EXPECT_TRUE(before_complete) << name;
+        EXPECT_TRUE(before_complete) << name << " " << way.what;
+        EXPECT_TRUE(content(name) == large) << name << " " << way.what;
     }
     EXPECT_TRUE(content("zweiter Name.txt") == large);
 }
@@ -730,44 +785,6 @@ TEST_F(FilesTest, APipeOrALoopThatTakesAFilesPlaceMeanwhileHangsNothing) {
     });
     EXPECT_EQ(outcome, 0);
 }
-
-const std::string taken = "Ein anderes Programm hat den Namen inzwischen vergeben.";
-
-/// A way in which the system can give a new file its name without replacing anything: the errors with which
-/// it refuses a rename that replaces nothing, and a second name.
-struct Naming {
-    std::string what;
-    int renaming = 0;
-    int linking = 0;
-};
-
-const std::vector<Naming> namings{{"renamed", 0, 0},
-                                  {"linked", EINVAL, 0},
-                                  {"linked where such a rename is unknown", ENOSYS, 0},
-                                  {"made anew where links are refused", EINVAL, EPERM},
-                                  {"made anew where links are not supported", EINVAL, EOPNOTSUPP},
-                                  {"made anew where links are unknown", EINVAL, ENOSYS}};
-
-/// The way of naming that is in force.
-Naming naming;
-
-int rename_as_in_force(int /*folder*/, const char* /*name*/, unsigned flags) {
-    return (flags & RENAME_NOREPLACE) != 0 ? naming.renaming : 0;
-}
-
-/// While it lives, the system names a new file only in that way.
-class NamingInForce {
-public:
-    explicit NamingInForce(const Naming& way) { naming = way; }
-    NamingInForce(const NamingInForce&) = delete;
-    NamingInForce& operator=(const NamingInForce&) = delete;
-    ~NamingInForce() { naming = {}; }
-
-private:
-    faults::Fault<int(int, const char*, unsigned)> renaming_{faults::renameat2, &rename_as_in_force};
-    faults::Fault<int(int, const char*)> linking_{
-        faults::linkat, +[](int /*folder*/, const char* /*name*/) { return naming.linking; }};
-};
 
 TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplaced) {
     if (geteuid() != 0) {
