@@ -1203,6 +1203,27 @@ TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
     }
 }
 
+TEST_F(FilesTest, ANewFileMadeUnderItsNameOnADiskThatFillsMeanwhileIsNotLeftInPart) {
+    // Room for the draft, the first piece of its copy and a part of the last one, where the system can
+    // neither rename so nor link.
+    ASSERT_TRUE(QDir().mkdir("platte"));
+    const int outcome = in_child([] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("platte", "platte", "tmpfs", 0, "size=180k") != 0) {
+            return 3;
+        }
+        const NamingInForce in_force({"made anew where links are refused", EINVAL, EPERM});
+        const bool refused =
+            fails_with([] { create_file("platte/bericht.txt", std::string(100 << 10, 'x')); },
+                       "bericht.txt\nkann nicht geschrieben werden:\nDer Datenträger ist voll.") == 0;
+        return refused && entries("platte").isEmpty() ? 0 : 1;
+    });
+    if (outcome == 3) {
+        GTEST_SKIP() << "Only root can mount a small disk, in a namespace of mounts of its own.";
+    }
+    EXPECT_EQ(outcome, 0);
+}
+
 /// Another pupil, in a process of his own, who acts each time that a save, in a process that has been made
 /// since, lets him, while the save waits for him.
 class OtherPupil {
