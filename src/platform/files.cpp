@@ -322,7 +322,8 @@ bool write_all(int fd, std::string_view bytes) {
     return write_all(fd, bytes, written);
 }
 
-/// Replaces the content of `to` with the first `size` bytes of `from`.
+/// Replaces the content of `to` with the first `size` bytes of `from`. Errors in errno, EWOULDBLOCK where
+/// `from` ends before them: another program has cut it short, as it may where others may write it.
 bool copy_content(int from, int to, off_t size) {
     if (lseek(to, 0, SEEK_SET) != 0) {
         return false;
@@ -333,7 +334,12 @@ bool copy_content(int from, int to, off_t size) {
         if (read < 0 && errno == EINTR) {
             continue;
         }
-        if (read <= 0 || !write_all(to, std::string_view(buffer.data(), read))) {
+        if (read == 0) {
+            // The end of a file sets no error, and errno is left from an earlier call.
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        if (read < 0 || !write_all(to, std::string_view(buffer.data(), read))) {
             return false;
         }
         at += read;
@@ -418,9 +424,10 @@ public:
     int get() const { return file_.get(); }
     QString shown_name() const { return QDir(place_.folder_name).filePath(decoded(name_)); }
 
-    /// Once its content is on the disk, takes the name of the file that it replaces, or of a new one only
-    /// while nothing stands under that name. Errors in errno, EEXIST where the name has been taken meanwhile.
-    bool take_name(bool replacing) {
+    /// Once its content, the `size` bytes written to it, is on the disk, takes the name of the file that it
+    /// replaces, or of a new one only while nothing stands under that name. Errors in errno, EEXIST where the
+    /// name has been taken meanwhile.
+    bool take_name(bool replacing, off_t size) {
         const int folder = place_.folder.get();
         const char* const draft = name_.c_str();
         const char* const target = place_.name.c_str();
@@ -433,7 +440,7 @@ public:
             }
         } else if (renameat2(folder, draft, folder, target, RENAME_NOREPLACE) != 0) {
             // Some network and mounted file systems cannot rename so.
-            if ((errno != EINVAL && errno != ENOSYS) || !name_without_renaming()) {
+            if ((errno != EINVAL && errno != ENOSYS) || !name_without_renaming(size)) {
                 return false;
             }
             remove_own(folder, name_, file_.get());
@@ -448,7 +455,8 @@ private:
     /// draft, which cannot replace anything, or where the file system has no second names either, as a new
     /// file that the system makes only where nothing stands under the name, with the draft's content and
     /// rights. That file is private until its content is complete, and is removed again where that fails.
-    bool name_without_renaming() {
+    /// Its content is what was written to the draft: others who may write the draft may have cut it short.
+    bool name_without_renaming(off_t size) {
         const int folder = place_.folder.get();
         if (linkat(folder, name_.c_str(), folder, place_.name.c_str(), 0) == 0) {
             return true;
@@ -465,8 +473,8 @@ private:
         if (!made) {
             return false;
         }
-        if (copy_content(file_.get(), made.get(), own.st_size) &&
-            fchmod(made.get(), own.st_mode & 07777) == 0 && fsync(made.get()) == 0) {
+        if (copy_content(file_.get(), made.get(), size) && fchmod(made.get(), own.st_mode & 07777) == 0 &&
+            fsync(made.get()) == 0) {
             return true;
         }
         remove_own(folder, place_.name, made.get());
@@ -561,7 +569,7 @@ void replace(const QString& name, const Target& target, std::string_view bytes) 
         write_in_place(name, target, draft, bytes);
         return;
     }
-    if (!draft.take_name(static_cast<bool>(target.file))) {
+    if (!draft.take_name(static_cast<bool>(target.file), static_cast<off_t>(bytes.size()))) {
         fail(name, writing, reason(errno));
     }
     // Else a crash could take the new name away again. A folder that may only be searched cannot be synced,

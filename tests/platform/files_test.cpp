@@ -408,39 +408,78 @@ TEST_F(FilesTest, AFileThatMayBeWrittenButNotReadIsAppendedToAndReplacedButNotCo
     EXPECT_EQ(entries("heft").size(), 3);
 }
 
-/// What a watcher of the folder saw of a hidden file of the program, at one moment.
+const std::string taken = "Ein anderes Programm hat den Namen inzwischen vergeben.";
+
+/// A way in which the system can give a new file its name without replacing anything: the errors with which
+/// it refuses a rename that replaces nothing, and a second name.
+struct Naming {
+    std::string what;
+    int renaming = 0;
+    int linking = 0;
+};
+
+const std::vector<Naming> namings{{"renamed", 0, 0},
+                                  {"linked", EINVAL, 0},
+                                  {"linked where such a rename is unknown", ENOSYS, 0},
+                                  {"made anew where links are refused", EINVAL, EPERM},
+                                  {"made anew where links are not supported", EINVAL, EOPNOTSUPP},
+                                  {"made anew where links are unknown", EINVAL, ENOSYS}};
+
+/// The way of naming that is in force.
+Naming naming;
+
+int rename_as_in_force(int /*folder*/, const char* /*name*/, unsigned flags) {
+    return (flags & RENAME_NOREPLACE) != 0 ? naming.renaming : 0;
+}
+
+/// While it lives, the system names a new file only in that way.
+class NamingInForce {
+public:
+    explicit NamingInForce(const Naming& way) { naming = way; }
+    NamingInForce(const NamingInForce&) = delete;
+    NamingInForce& operator=(const NamingInForce&) = delete;
+    ~NamingInForce() { naming = {}; }
+
+private:
+    faults::Fault<int(int, const char*, unsigned)> renaming_{faults::renameat2, &rename_as_in_force};
+    faults::Fault<int(int, const char*)> linking_{
+        faults::linkat, +[](int /*folder*/, const char* /*name*/) { return naming.linking; }};
+};
+
+/// What a watcher of the folder saw of a file, at one moment.
 struct Seen {
+    std::string name;
     mode_t mode;
     off_t size;
 };
 
-/// What a watcher of the folder sees of the program's hidden files, from their making until they go, while
-/// `work` runs.
-std::vector<Seen> watched_drafts(const std::function<void()>& work) {
+/// What a watcher of the folder sees of the program's hidden files, and of a new file of that name, from
+/// their making until they go, while `work` runs.
+std::vector<Seen> watched_files(const std::function<void()>& work, const std::string& made = {}) {
     const int watch = inotify_init1(IN_NONBLOCK);
     EXPECT_GE(inotify_add_watch(watch, ".", IN_CREATE), 0);
     std::atomic<bool> done = false;
     std::vector<Seen> seen;
     std::thread watcher([&] {
-        std::set<std::string> drafts;
+        std::set<std::string> files;
         alignas(inotify_event) char events[4096];
         while (!done) {
             const ssize_t size = read(watch, events, sizeof events);
             for (ssize_t at = 0; at < size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                if (std::string_view(event->name).starts_with(".lumarith-")) {
-                    drafts.insert(event->name);
+                if (std::string_view(event->name).starts_with(".lumarith-") || event->name == made) {
+                    files.insert(event->name);
                 }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
-            for (auto draft = drafts.begin(); draft != drafts.end();) {
+            for (auto file = files.begin(); file != files.end();) {
                 struct stat now {};
-                if (stat(draft->c_str(), &now) != 0) {
-                    draft = drafts.erase(draft);
+                if (stat(file->c_str(), &now) != 0) {
+                    file = files.erase(file);
                     continue;
                 }
-                seen.push_back({now.st_mode & 07777, now.st_size});
-                ++draft;
+                seen.push_back({*file, now.st_mode & 07777, now.st_size});
+                ++file;
             }
         }
     });
@@ -451,29 +490,45 @@ std::vector<Seen> watched_drafts(const std::function<void()>& work) {
     return seen;
 }
 
-TEST_F(FilesTest, NoDraftOrCopyCanBeOpenedByOthersBeforeItIsComplete) {
+TEST_F(FilesTest, NoDraftCopyOrNewFileCanBeOpenedByOthersBeforeItIsComplete) {
     // 0600 files, one of them with a second name, and one new, all of some size, so that their drafts and
-    // copies are seen by a watcher of the folder while they are written.
-    const std::string large(20 << 20, 'x');
+    // copies are seen by a watcher of the folder while they are written. Where the system can neither rename
+    // so nor link, the new file itself is seen while its content is copied, in more than one piece.
+    std::string large(20 << 20, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>('a' + i % 23);
+    }
     write("privat.txt", "alt");
     write("zwei.txt", "alt");
     ASSERT_EQ(chmod("privat.txt", 0600), 0);
     ASSERT_EQ(chmod("zwei.txt", 0600), 0);
     ASSERT_EQ(link("zwei.txt", "zweiter Name.txt"), 0);
-    for (const std::string name : {"privat.txt", "zwei.txt", "neu.txt"}) {
-        // Until the watcher has seen a draft or copy before it was complete, however busy the machine is.
+    std::vector<std::pair<std::string, Naming>> saves{{"privat.txt", {}}, {"zwei.txt", {}}, {"neu.txt", {}}};
+    for (const Naming& way : namings) {
+        if (way.linking != 0) {
+            saves.emplace_back("neu.txt", way);
+        }
+    }
+    for (const auto& [name, way] : saves) {
+        const NamingInForce in_force(way);
+        // The file that must be seen before it is complete.
+        const std::string watched = way.linking != 0 ? name : ".lumarith-";
+        // Until the watcher has seen it so, however busy the machine is.
         bool before_complete = false;
         for (int tries = 0; tries < 20 && !before_complete; ++tries) {
             if (name == "neu.txt") {
                 unlink("neu.txt");
             }
-            for (const Seen& seen : watched_drafts([&] { replace_file(qt(name), large); })) {
+            for (const Seen& seen :
+                 watched_files([&] { EXPECT_NO_THROW(replace_file(qt(name), large)); }, name)) {
                 const bool complete = seen.size == static_cast<off_t>(large.size());
-                EXPECT_TRUE(complete || (seen.mode & 077) == 0) << name << std::oct << " " << seen.mode;
-                before_complete = before_complete || !complete;
+                EXPECT_TRUE(complete || (seen.mode & 077) == 0)
+                    << seen.name << " " << way.what << std::oct << " " << seen.mode;
+                before_complete = before_complete || (!complete && seen.name.starts_with(watched));
             }
         }
-        EXPECT_TRUE(before_complete) << name;
+        EXPECT_TRUE(before_complete) << name << " " << way.what;
+        EXPECT_TRUE(content(name) == large) << name << " " << way.what;
     }
     EXPECT_TRUE(content("zweiter Name.txt") == large);
 }
@@ -730,43 +785,6 @@ TEST_F(FilesTest, APipeOrALoopThatTakesAFilesPlaceMeanwhileHangsNothing) {
     });
     EXPECT_EQ(outcome, 0);
 }
-
-const std::string taken = "Ein anderes Programm hat den Namen inzwischen vergeben.";
-
-/// A way in which the system can give a new file its name without replacing anything: the errors with which
-/// it refuses a rename that replaces nothing, and a second name.
-struct Naming {
-    std::string what;
-    int renaming = 0;
-    int linking = 0;
-};
-
-const std::vector<Naming> namings{{"renamed", 0, 0},
-                                  {"linked", EINVAL, 0},
-                                  {"linked where such a rename is unknown", ENOSYS, 0},
-                                  {"made anew where links are refused", EINVAL, EPERM},
-                                  {"made anew where links are unknown", EINVAL, ENOSYS}};
-
-/// The way of naming that is in force.
-Naming naming;
-
-int rename_as_in_force(int /*folder*/, const char* /*name*/, unsigned flags) {
-    return (flags & RENAME_NOREPLACE) != 0 ? naming.renaming : 0;
-}
-
-/// While it lives, the system names a new file only in that way.
-class NamingInForce {
-public:
-    explicit NamingInForce(const Naming& way) { naming = way; }
-    NamingInForce(const NamingInForce&) = delete;
-    NamingInForce& operator=(const NamingInForce&) = delete;
-    ~NamingInForce() { naming = {}; }
-
-private:
-    faults::Fault<int(int, const char*, unsigned)> renaming_{faults::renameat2, &rename_as_in_force};
-    faults::Fault<int(int, const char*)> linking_{
-        faults::linkat, +[](int /*folder*/, const char* /*name*/) { return naming.linking; }};
-};
 
 TEST_F(FilesTest, ANameThatIsTakenWhileASaveRunsIsNeitherWrittenThroughNorReplaced) {
     if (geteuid() != 0) {
@@ -1061,6 +1079,77 @@ int put_meanwhile(int folder, const char* name, unsigned flags) {
     return naming.renaming;
 }
 
+/// Whether the descriptor is that of the new file "verloren.txt", or of a draft.
+bool is_lost(int fd) {
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename() == "verloren.txt";
+}
+
+bool is_draft(int fd) {
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd))
+        .filename()
+        .string()
+        .starts_with(".lumarith-");
+}
+
+/// How often "verloren.txt" has been synced.
+int syncs = 0;
+
+/// As another member of the group may, where the drafts are his to write.
+void cut_the_drafts_short() {
+    for (const QString& entry : entries()) {
+        if (entry.startsWith(".lumarith-")) {
+            truncate(entry.toStdString().c_str(), 0);
+        }
+    }
+}
+
+/// What befalls a new file that is made under its name and written then, before it is complete, and the
+/// content of what stands under its name after the save, if anything.
+struct Mishap {
+    std::string what;
+    int (*sync)(int fd);
+    int (*opened)(const char* name, int flags);
+    std::string reason;
+    std::optional<std::string> left;
+};
+
+const std::string disk_error = "Der Datenträger meldet einen Fehler.";
+const std::string written_meanwhile = "Ein anderes Programm schreibt sie gerade.";
+
+const std::vector<Mishap> mishaps{
+    {"the disk fails its sync", +[](int fd) { return is_lost(fd) ? EIO : 0; }, nullptr, disk_error,
+     std::nullopt},
+    {"the disk fails the sync of its rights", +[](int fd) { return is_lost(fd) && ++syncs == 2 ? EIO : 0; },
+     nullptr, disk_error, std::nullopt},
+    {"it is removed meanwhile, and the disk fails its sync",
+     +[](int fd) { return is_lost(fd) && unlink("verloren.txt") == 0 ? EIO : 0; }, nullptr, disk_error,
+     std::nullopt},
+    {"another program renames it away and puts a file of its own in its place, and the disk fails its sync",
+     +[](int fd) {
+         if (!is_lost(fd) || rename("verloren.txt", "weg.txt") != 0) {
+             return 0;
+         }
+         write("verloren.txt", "fremd");
+         return EIO;
+     },
+     nullptr, disk_error, "fremd"},
+    {"the draft is cut short before its size is known",
+     +[](int fd) {
+         if (is_draft(fd)) {
+             cut_the_drafts_short();
+         }
+         return 0;
+     },
+     nullptr, written_meanwhile, std::nullopt},
+    {"the draft is cut short once the new file is made", nullptr,
+     +[](const char* name, int flags) {
+         if ((flags & O_CREAT) != 0 && std::string_view(name) == "verloren.txt") {
+             cut_the_drafts_short();
+         }
+         return 0;
+     },
+     written_meanwhile, std::nullopt}};
+
 TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
     // As the system makes a new file here.
     write("muster.txt", "");
@@ -1079,17 +1168,23 @@ TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
         replace_file("alt.txt", way.what);
         EXPECT_EQ(content("alt.txt"), way.what);
         if (way.linking != 0) {
-            // A new file that cannot be completed is not left behind.
-            const faults::Fault failing(
-                faults::fsync, +[](int fd) {
-                    const auto name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd));
-                    return name.filename() == "verloren.txt" ? EIO : 0;
-                });
-            EXPECT_THAT(
-                [] { create_file("verloren.txt", "neu"); },
-                testing::ThrowsMessage<FileError>(HasSubstr(
-                    "verloren.txt\nkann nicht geschrieben werden:\nDer Datenträger meldet einen Fehler.")))
-                << way.what;
+            // A new file that cannot be completed is not left behind, and says why, but what another program
+            // has put under its name is kept.
+            for (const Mishap& mishap : mishaps) {
+                syncs = 0;
+                const faults::Fault syncing(faults::fsync, mishap.sync);
+                const faults::Fault opening(faults::opened, mishap.opened);
+                EXPECT_THAT([] { create_file("verloren.txt", "neu"); },
+                            testing::ThrowsMessage<FileError>(
+                                HasSubstr("verloren.txt\nkann nicht geschrieben werden:\n" + mishap.reason)))
+                    << way.what << ", " << mishap.what;
+                EXPECT_EQ(
+                    QFileInfo::exists("verloren.txt") ? std::optional(content("verloren.txt")) : std::nullopt,
+                    mishap.left)
+                    << way.what << ", " << mishap.what;
+                unlink("verloren.txt");
+                unlink("weg.txt");
+            }
         }
 
         const faults::Fault put(faults::renameat2, &put_meanwhile);
@@ -1106,6 +1201,27 @@ TEST_F(FilesTest, ANewFileIsMadeAndReplacesNothingHoweverTheSystemNamesIt) {
         EXPECT_EQ(entries(), (QStringList{"alt.txt", "bericht.txt", "muster.txt", "neu.txt", "privat.txt"}))
             << way.what;
     }
+}
+
+TEST_F(FilesTest, ANewFileMadeUnderItsNameOnADiskThatFillsMeanwhileIsNotLeftInPart) {
+    // Room for the draft, the first piece of its copy and a part of the last one, where the system can
+    // neither rename so nor link.
+    ASSERT_TRUE(QDir().mkdir("platte"));
+    const int outcome = in_child([] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("platte", "platte", "tmpfs", 0, "size=180k") != 0) {
+            return 3;
+        }
+        const NamingInForce in_force({"made anew where links are refused", EINVAL, EPERM});
+        const bool refused =
+            fails_with([] { create_file("platte/bericht.txt", std::string(100 << 10, 'x')); },
+                       "bericht.txt\nkann nicht geschrieben werden:\nDer Datenträger ist voll.") == 0;
+        return refused && entries("platte").isEmpty() ? 0 : 1;
+    });
+    if (outcome == 3) {
+        GTEST_SKIP() << "Only root can mount a small disk, in a namespace of mounts of its own.";
+    }
+    EXPECT_EQ(outcome, 0);
 }
 
 /// Another pupil, in a process of his own, who acts each time that a save, in a process that has been made
