@@ -4,10 +4,6 @@
 
 namespace lumarith::affin {
 
-TGeradeXyd gerade_durch(TPunkt2 p, TPunkt2 r) {
-    return {r.y, -r.x, kreuz(p, r)};
-}
-
 std::optional<TPunkt2> schnitt_gg(TPunkt2 f, TPunkt2 a, TPunkt2 p, TPunkt2 b) {
     if (kreuz(a, b) == 0) {
         return std::nullopt;

@@ -11,8 +11,6 @@ namespace lumarith::affin {
 
 // The elementary geometry of the plane that figures and results of the affine maps need.
 
-/// The line through `p` along `r`.
-TGeradeXyd gerade_durch(TPunkt2 p, TPunkt2 r);
 /// Where the lines f + r·a and p + s·b meet. Empty if they are parallel, or if a direction is null.
 std::optional<TPunkt2> schnitt_gg(TPunkt2 f, TPunkt2 a, TPunkt2 p, TPunkt2 b);
 /// A helper point for a construction that collapses if it lies on the line p + r·`richtung`: `h`, unless that
