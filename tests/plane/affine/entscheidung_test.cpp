@@ -474,7 +474,7 @@ TEST(Entscheidung, EveryWayOfMakingAMapFromTypedNumbersGivesWhatTheyAre) {
                                feldtext(m.b2), feldtext(m.t1), feldtext(m.t2)};
         Abbildung getippt(
             GenaueAbbildung{genau(m.a1), genau(m.a2), genau(m.b1), genau(m.b2), genau(m.t1), genau(m.t2)});
-        if (std::ranges::all_of(texte, [](const auto& t) { return t.has_value(); })) {
+        if (std::ranges::all_of(texte, [](const auto& feld) { return feld.has_value(); })) {
             TGln gln;
             gln.a = {{*texte[0]}, {*texte[1]}};
             gln.b = {{*texte[2]}, {*texte[3]}};

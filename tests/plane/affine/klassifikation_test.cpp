@@ -128,7 +128,7 @@ TEST(Klassifikation, AnAxisAndAPairOfPointsGiveWhatExactArithmeticGives) {
 TEST(Klassifikation, EverySmallWholeMapIsAnsweredSoundly) {
     for (int code = 0; code < 5 * 5 * 5 * 5 * 9 && !HasFailure(); ++code) {
         SCOPED_TRACE(code);
-        const auto ziffer = [&](int stelle, int basis) { return code / stelle % basis - basis / 2; };
+        const auto ziffer = [&](int stelle, int basis) { return 1.0 * (code / stelle % basis - basis / 2); };
         const Abbildung abb{ziffer(1, 5),   ziffer(5, 5),   ziffer(25, 5),
                             ziffer(125, 5), ziffer(625, 3), ziffer(1875, 3)};
         const Klassifikation k = klassifiziere(abb);
