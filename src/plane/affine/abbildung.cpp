@@ -178,25 +178,30 @@ std::optional<Abbildung> berechne_aff_gln_pg(const Punktpaar& p, const GenaueGer
 }
 
 std::optional<TGeradeXyd> bild_gerade_xyd(const TGeradeXyd& g, const Abbildung& abb) {
-    // The normal is the image of the direction (-y, x), turned left.
-    const auto& [a1, a2, b1, b2, t1, t2] = abb.terme();
-    const Term x = a2 * g.y - b2 * g.x;
-    const Term y = b1 * g.x - a1 * g.y;
-    if (x.ist_null() && y.ist_null()) {
+    // The normal is the image of the direction (-y, x), turned left. Each part is computed exactly, since
+    // large entries cancel in it as in the determinant.
+    const auto normale_x = [&](const auto& m) { return m.a2 * g.y - m.b2 * g.x; };
+    const auto normale_y = [&](const auto& m) { return m.b1 * g.x - m.a1 * g.y; };
+    const Genau x = genau(abb, normale_x);
+    const Genau y = genau(abb, normale_y);
+    if (x.vorzeichen() == 0 && y.vorzeichen() == 0) {
         return std::nullopt;
     }
-    return TGeradeXyd{x.wert(), y.wert(), (x * t1 + y * t2 - abb.determinante() * g.d).wert()};
+    const Genau d = genau(abb, [&](const auto& m) {
+        return normale_x(m) * m.t1 + normale_y(m) * m.t2 - (m.a1 * m.b2 - m.a2 * m.b1) * g.d;
+    });
+    return TGeradeXyd{x.wert(), y.wert(), d.wert()};
 }
 
 RechtwinkelPaar invariantes_rechtwinkel_paar(const Abbildung& abb) {
-    const auto& [a1, a2, b1, b2, t1, t2] = abb.terme();
-    const Term c = a1 * b1 + a2 * b2;
-    if (c.ist_null()) {
+    const Genau c = genau(abb, [](const auto& m) { return m.a1 * m.b1 + m.a2 * m.b2; });
+    if (c.vorzeichen() == 0) {
         return {{1, 0}, {0, 1}};
     }
     // The slopes solve m² - 2·h·m - 1 = 0. The one that is computed suffers no cancellation.
-    const Term b = b1 * b1 + b2 * b2 - a1 * a1 - a2 * a2;
-    const double h = b.wert() / (2 * c.wert());
+    const Genau b =
+        genau(abb, [](const auto& m) { return m.b1 * m.b1 + m.b2 * m.b2 - m.a1 * m.a1 - m.a2 * m.a2; });
+    const double h = (b / (Genau(2) * c)).wert();
     const double steil = std::abs(h) + std::hypot(h, 1);
     const double m = h >= 0 ? steil : 1 / steil;
     return {{1, m}, {1, -1 / m}};

@@ -716,6 +716,13 @@ TEST(AffinAusgabe, EveryMenuMakesTheMapThatTheTypedNumbersGiveExactly) {
         {{{abbildung_1, "1000000007 -1e9 1000000000 -999999993 2 -1"}, {inverse, "1"}},
          {"Geg: SCHERSTRECKUNG:", "Eigenwert: k = 0.143\n"},
          {"S c h e r s t r e c k u n g"}},
+        // The image of the line x - 2y = 4 needs the determinant 49, and the determinant 1 of the second.
+        {{{abbildung_1, "1000000007 -1e9 1000000000 -999999993 2 -1"}},
+         {"g`: 2999999993·x+3000000014·y = 2999999776\n"},
+         {"g`:2999999993·x+3000000014·y = 2999999776\n"}},
+        {{{abbildung_1, "123456789 123456788 123456790 123456789 1 1"}},
+         {"g`: -370370365·x+370370368·y = -1\n"},
+         {"g`:-370370365·x+370370368·y = -1\n"}},
         {{{abbildung_1, "100000003 1e8 -1e8 -99999997 0 0"}, {inverse, "1"}},
          {"Geg: SCHERSTRECKUNG:", "Eigenwert: k = 0.333\n", "Neue Koordinatenachsen:\n  | 1|\nx=\n  | 1|\n"},
          {"S c h e r s t r e c k u n g"}},
