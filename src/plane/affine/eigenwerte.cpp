@@ -61,6 +61,16 @@ double entschieden(const Charakteristik& c, int seite, double wurzel) {
     return wurzel;
 }
 
+/// The entries off the diagonal as the map is judged: 0 where they are only the rounding noise of a map that
+/// is rounded.
+struct Nebendiagonale {
+    Genau a2, b1;
+
+    explicit Nebendiagonale(const Abbildung& abb)
+        : a2(genau(abb, [](const auto& m) { return m.a2; })),
+          b1(genau(abb, [](const auto& m) { return m.b1; })) {}
+};
+
 /// A direction (1, m), or else (0, 1).
 GenauerPunkt normiert(const GenauerPunkt& v) {
     if (v.x.vorzeichen() == 0) {
@@ -74,10 +84,9 @@ GenauerPunkt normiert(const GenauerPunkt& v) {
 GenauerPunkt bestimme_eigenvekt(const Abbildung& abb, const Charakteristik& c, const Genau& k,
                                 double abweichung) {
     // Each row of M - k·E gives the direction. Of the two, take the one that is free of cancellation.
-    const Genau b1 = genau(abb, [](const auto& m) { return m.b1; });
-    const Genau a2 = genau(abb, [](const auto& m) { return m.a2; });
-    const GenauerPunkt oben{b1, k - abb.exakt().a1};
-    const GenauerPunkt unten{k - abb.exakt().b2, a2};
+    const Nebendiagonale neben(abb);
+    const GenauerPunkt oben{neben.b1, k - abb.exakt().a1};
+    const GenauerPunkt unten{k - abb.exakt().b2, neben.a2};
     const bool oben_null = oben.x.vorzeichen() == 0 && oben.y.vorzeichen() == 0;
     return normiert(abweichung * c.h.wert() <= 0 && !oben_null ? oben : unten);
 }
@@ -109,14 +118,14 @@ struct Wurzel {
 
 /// A map with a 0 off the diagonal has its eigenvalues on the diagonal, the larger one above half the trace.
 bool dreieckig(const Abbildung& abb) {
-    return genau(abb, [](const auto& m) { return m.a2; }).vorzeichen() == 0 ||
-           genau(abb, [](const auto& m) { return m.b1; }).vorzeichen() == 0;
+    const Nebendiagonale neben(abb);
+    return neben.a2.vorzeichen() == 0 || neben.b1.vorzeichen() == 0;
 }
 
-/// Nothing off the diagonal, where only the rounding noise of a map that is rounded counts as nothing.
+/// Nothing off the diagonal.
 bool diagonal(const Abbildung& abb) {
-    return genau(abb, [](const auto& m) { return m.a2; }).vorzeichen() == 0 &&
-           genau(abb, [](const auto& m) { return m.b1; }).vorzeichen() == 0;
+    const Nebendiagonale neben(abb);
+    return neben.a2.vorzeichen() == 0 && neben.b1.vorzeichen() == 0;
 }
 
 /// Such a map with the eigenvalues as decided in their places. Its zeros, and so its directions, stay.
@@ -173,9 +182,9 @@ EigenEntscheidung eine_richtung(const Abbildung& abb, const Charakteristik& c, d
                         : dreieckig(abb) ? auf_der_diagonale(abb, {1, k, true}, {-1, k, true})
                                          : mit_eigenwerten(abb, c, Genau(2) * k, c.d.wert());
     const Genau h = genau(m, [](const auto& e) { return (e.a1 - e.b2) / 2; });
+    const Nebendiagonale neben(m);
     const GenauerPunkt v1 =
-        normiert(b1_ist_groesser(m) ? GenauerPunkt{genau(m, [](const auto& e) { return e.b1; }), -h}
-                                    : GenauerPunkt{h, genau(m, [](const auto& e) { return e.a2; })});
+        normiert(b1_ist_groesser(m) ? GenauerPunkt{neben.b1, -h} : GenauerPunkt{h, neben.a2});
     return {mit_richtungen({Eigenfall::eine_richtung, k, k, {}, {}, k * k}, v1, bestimme_v2(v1)), m};
 }
 
